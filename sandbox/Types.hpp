@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvane::sandbox {
+
+/// Minor units.
+using Money = std::int64_t;
+using Time = std::chrono::system_clock::time_point;
+using ConnectionId = std::uint64_t;
+
+struct Switches {
+    bool canLogin = true;
+    bool canPlayGame = true;
+    bool canPlayGamble = true;
+};
+
+struct Stake {
+    std::string account;
+    std::string gameId;
+    Money amount = 0;
+};
+
+/// Takes chance out of a spin, a draw or a card. Whatever it leaves open, or that does not fit the game, stays chance.
+struct Forced {
+    /// Reel stops, the first numbers drawn, or one card id.
+    std::vector<int> randoms;
+    /// An outcome by name, such as "loss", "bigWin" or "freeSpins"; `docs/protocol.md` lists them.
+    std::string outcome;
+    /// The id of the expanding symbol, should this spin award free spins.
+    std::string extraScatter;
+
+    bool empty() const { return randoms.empty() && outcome.empty() && extraScatter.empty(); }
+};
+
+} // namespace korvane::sandbox
