@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Scope.hpp"
+#include "core/Signal.hpp"
+
+#include <memory>
+#include <string>
+
+namespace korvane::core {
+class TimerClock;
+}
+
+namespace korvane::platform {
+
+class INetwork;
+class ISocket;
+
+/// Watches whether a host accepts connections on a port, by opening and closing a plain socket, one check at a time.
+class ReachabilityMonitor {
+public:
+    static constexpr int DEFAULT_POLL_INTERVAL = 1000;
+
+    ReachabilityMonitor(INetwork& network, core::TimerClock& timers, std::string host, int port);
+    ~ReachabilityMonitor();
+
+    /// Raised after every check, with `available`. A listener may stop the monitor or change the interval.
+    core::Signal<bool> statusReported;
+    /// Milliseconds from the end of one check to the start of the next.
+    int pollInterval = DEFAULT_POLL_INTERVAL;
+
+    /// The first check comes one interval later, so that a server which accepts and drops us is not hammered.
+    /// Does nothing while running.
+    void start();
+    void stop();
+    bool running() const { return _running; }
+    /// The last check's finding; false before the first.
+    bool available() const { return _available; }
+
+private:
+    void scheduleCheck();
+    void finishCheck(bool available);
+
+    core::TimerClock& _timers;
+    std::string _host;
+    int _port;
+    std::unique_ptr<ISocket> _socket;
+    bool _running = false;
+    bool _available = false;
+    core::Scope _nextCheck;
+    core::Scope _scope;
+};
+
+} // namespace korvane::platform
