@@ -1,0 +1,8 @@
+#include "app/config/AppConfig.hpp"
+#include "core/EventRegistry.hpp"
+
+namespace korvane::app {
+
+void AppConfig::nameGameEvents() const {}
+
+} // namespace korvane::app

@@ -1,0 +1,117 @@
+#include "core/Json.hpp"
+
+#include "core/Number.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace korvane::core {
+namespace {
+
+/// Copying, comparing and mapping JSON recurse, so its depth must be bounded.
+constexpr int MAX_DEPTH = 64;
+
+constexpr std::string_view MASK = "********";
+constexpr std::array<std::string_view, 6> SECRET_KEYS{"password",           "userToken",       "deviceToken",
+                                                      "transactionReceipt", "originalMessage", "signature"};
+
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            inString = !inString;
+        else if (inString)
+            i += c == '\\' ? 1 : 0;
+        else if (c == ']' || c == '}')
+            --depth;
+        else if ((c == '[' || c == '{') && ++depth > MAX_DEPTH)
+            return true;
+    }
+    return false;
+}
+
+void mask(Json& value) {
+    if (!value.is_structured())
+        return;
+    for (auto entry = value.begin(); entry != value.end(); ++entry) {
+        if (value.is_object() && std::ranges::find(SECRET_KEYS, entry.key()) != SECRET_KEYS.end())
+            *entry = MASK;
+        else
+            mask(*entry);
+    }
+}
+
+} // namespace
+
+Json parseJson(std::string_view text) {
+    if (nestsTooDeep(text))
+        throw std::runtime_error(fmt::format("the JSON nests deeper than {} levels", MAX_DEPTH));
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& failure) {
+        const auto before = text.substr(0, failure.byte);
+        throw std::runtime_error(
+            fmt::format("not valid JSON at line {}, byte {}", std::ranges::count(before, '\n') + 1, failure.byte));
+    } catch (const Json::out_of_range&) {
+        throw std::runtime_error("the JSON holds a number that is out of range");
+    }
+}
+
+std::string jsonText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string maskedText(const Json& value) {
+    Json masked = value;
+    mask(masked);
+    return jsonText(masked);
+}
+
+const Json& at(const Json& value, std::string_view path) {
+    static const Json NOTHING;
+    const auto dot = path.find('.');
+    const auto found = value.find(path.substr(0, dot));
+    if (found == value.end())
+        return NOTHING;
+    return dot == std::string_view::npos ? *found : at(*found, path.substr(dot + 1));
+}
+
+std::optional<std::string> asText(const Json& value) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_float())
+        return shortestText(value.get<double>());
+    if (value.is_number() || value.is_boolean())
+        return value.dump();
+    return std::nullopt;
+}
+
+std::optional<double> asNumber(const Json& value) {
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_boolean())
+        return value.get<bool>() ? 1 : 0;
+    if (value.is_string())
+        return parseNumber(value.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> asInteger(const Json& value) {
+    const auto number = asNumber(value);
+    if (!number || std::abs(*number) > MAX_EXACT_INTEGER)
+        return std::nullopt;
+    return static_cast<std::int64_t>(*number);
+}
+
+bool isTrueLike(const Json& value) {
+    if (value.is_string())
+        return !value.get_ref<const std::string&>().empty();
+    return value.is_structured() || asNumber(value).value_or(0) != 0;
+}
+
+} // namespace korvane::core
