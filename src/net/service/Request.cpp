@@ -1,0 +1,55 @@
+#include "net/service/Request.hpp"
+
+#include "core/Json.hpp"
+#include "net/model/DeviceModel.hpp"
+#include "net/model/UserModel.hpp"
+#include "net/service/SocketService.hpp"
+
+namespace korvane::net {
+
+using core::Json;
+
+Json tokenOrNull(std::string_view token) {
+    return token.empty() ? Json() : Json(token);
+}
+
+Json makeRequest(std::string_view cmd, const UserModel& user, const DeviceModel& device, Json data) {
+    return {{"cmd", cmd},
+            {"userToken", tokenOrNull(user.userToken)},
+            {"deviceToken", tokenOrNull(device.deviceToken())},
+            {"data", std::move(data)}};
+}
+
+Json makeRequest(std::string_view cmd, const UserModel& user, const DeviceModel& device) {
+    return makeRequest(cmd, user, device, Json::object());
+}
+
+std::string_view commandOf(const Json& message) {
+    const Json& cmd = core::at(message, "cmd");
+    return cmd.is_string() ? std::string_view(cmd.get_ref<const std::string&>()) : std::string_view();
+}
+
+void ReplyListener::await(std::string_view cmd, Handler handler) {
+    awaitMatching([cmd = std::string(cmd)](const Json& message) { return commandOf(message) == cmd; },
+                  std::move(handler));
+}
+
+void ReplyListener::awaitMatching(Test isReply, Handler handler) {
+    _isReply = std::move(isReply);
+    _handler = std::move(handler);
+    listen();
+}
+
+void ReplyListener::listen() {
+    _listener = _socket.dataReceived.addOnce(_scope, this, &ReplyListener::onMessage);
+}
+
+void ReplyListener::onMessage(const SocketDataReceivedVO& received) {
+    const Json& message = *received.objectFromServer;
+    if (_isReply(message))
+        std::exchange(_handler, nullptr)(message);
+    else
+        listen();
+}
+
+} // namespace korvane::net

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Record.hpp"
+#include "core/Scope.hpp"
+
+#include <functional>
+#include <string_view>
+
+namespace korvane::net {
+
+class DeviceModel;
+class ISocketService;
+class UserModel;
+struct SocketDataReceivedVO;
+
+/// A token as it goes on the wire: null while there is none.
+core::Json tokenOrNull(std::string_view token);
+
+/// The standard envelope: `cmd`, both tokens as they are now, and `data`. A game's request adds its `gameToken`.
+core::Json makeRequest(std::string_view cmd, const UserModel& user, const DeviceModel& device, core::Json data);
+/// The standard envelope with an empty `data`.
+core::Json makeRequest(std::string_view cmd, const UserModel& user, const DeviceModel& device);
+
+/// A message's `cmd`; empty if it has none.
+std::string_view commandOf(const core::Json& message);
+
+/// Waits for one reply and passes over all other messages. A service holds one for each reply it can be waiting for.
+///
+/// A lost connection ends the wait, and so does a send that finds none: to hear the reply to a held request, wait
+/// after sending. Waiting again replaces the earlier wait, so one reply is handled once.
+class ReplyListener {
+public:
+    /// Gets the whole message. The wait has ended by then, so it may start another.
+    using Handler = std::function<void(const core::Json& reply)>;
+    using Test = std::function<bool(const core::Json& message)>;
+
+    explicit ReplyListener(ISocketService& socket) : _socket(socket) {}
+
+    void await(std::string_view cmd, Handler handler);
+    void awaitMatching(Test isReply, Handler handler);
+    void cancel() { _listener.cancel(); }
+    bool waiting() const { return _listener.active(); }
+
+private:
+    void listen();
+    void onMessage(const SocketDataReceivedVO& received);
+
+    ISocketService& _socket;
+    Test _isReply;
+    Handler _handler;
+    core::Subscription _listener;
+    core::Scope _scope;
+};
+
+} // namespace korvane::net

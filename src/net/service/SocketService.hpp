@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/Record.hpp"
+#include "core/Scope.hpp"
+#include "lobby/signal/SessionEvents.hpp"
+#include "net/service/LineBuffer.hpp"
+
+namespace korvane::core {
+class Logger;
+class NextFrame;
+} // namespace korvane::core
+
+namespace korvane::platform {
+class INetwork;
+class ISocket;
+struct NetworkError;
+} // namespace korvane::platform
+
+namespace korvane::net {
+
+/// The one connection to the game server: a JSON object a line, in both directions. It knows nothing of commands.
+class ISocketService {
+public:
+    virtual ~ISocketService() = default;
+
+    /// Every message from the server, a frame after it arrived. A lost connection removes all listeners.
+    lobby::SocketDataReceived dataReceived;
+    /// Counts only before the first `initializeService`.
+    bool useSecureSocket = true;
+
+    /// Without a connection this raises `SocketDisconnected`, which ends a running game before the call returns, and
+    /// holds the request for the next connection in place of any held before.
+    virtual void sendToServer(const core::Json& request) = 0;
+
+    virtual void initializeService(std::string address, int port) = 0;
+    /// Does nothing while connected, or without an address and a port. The outcome always comes later.
+    virtual void connectSocket() = 0;
+    /// A close made by the client raises nothing.
+    virtual void reconnectSocket() = 0;
+    virtual void disconnect() = 0;
+    virtual bool connected() const = 0;
+};
+
+class SocketService final : public ISocketService {
+public:
+    SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::Logger& logger,
+                  lobby::SocketServiceConnected& socketConnected, lobby::SocketDisconnected& socketDisconnected);
+    ~SocketService() override;
+
+    void sendToServer(const core::Json& request) override;
+    void initializeService(std::string address, int port) override;
+    void connectSocket() override;
+    void reconnectSocket() override;
+    void disconnect() override;
+    bool connected() const override;
+
+private:
+    void onOpened();
+    void onReceived(const std::string& bytes);
+    void onClosed();
+    void onFailed(const platform::NetworkError& error);
+    void queueMessage(std::string_view line);
+    void close();
+    void reportLoss();
+
+    platform::INetwork& _network;
+    core::NextFrame& _nextFrame;
+    core::Logger& _logger;
+    lobby::SocketServiceConnected& _socketConnected;
+    lobby::SocketDisconnected& _socketDisconnected;
+    std::unique_ptr<platform::ISocket> _socket;
+    std::string _address;
+    int _port = 0;
+    LineBuffer _buffer;
+    core::SharedJson _heldRequest;
+    core::Scope _scope;
+};
+
+} // namespace korvane::net
