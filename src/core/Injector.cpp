@@ -10,7 +10,6 @@ namespace korvane::core {
 struct Injector::Mappings {
     struct Mapping {
         Factory factory; // empty for values and transient keys
-        Hook postConstruct = nullptr;
         std::shared_ptr<void> object;
         bool making = false;
     };
@@ -32,8 +31,8 @@ Injector::~Injector() {
     }
 }
 
-void Injector::define(std::type_index key, Factory factory, Hook postConstruct) {
-    if (!_mappings->byKey.try_emplace(key, Mappings::Mapping{std::move(factory), postConstruct}).second)
+void Injector::define(std::type_index key, Factory factory) {
+    if (!_mappings->byKey.try_emplace(key, Mappings::Mapping{std::move(factory)}).second)
         throw std::logic_error(nameOf(key) + " is mapped twice");
     _mappings->declared.push_back(key);
 }
@@ -71,16 +70,17 @@ void* Injector::resolve(std::type_index key) {
     if (std::exchange(mapping.making, true))
         throw std::logic_error(nameOf(key) + " needs itself; one side must take a Lazy handle");
 
+    Made made;
     try {
-        mapping.object = mapping.factory(*this);
+        made = mapping.factory(*this);
     } catch (const std::exception& failure) {
         mapping.making = false;
         throw std::logic_error("Cannot make " + nameOf(key) + ": " + failure.what());
     }
     mapping.making = false;
+    mapping.object = made.object;
     _mappings->filled.push_back(&mapping);
-    if (mapping.postConstruct)
-        mapping.postConstruct(mapping.object.get());
+    made.postConstruct();
     return mapping.object.get();
 }
 

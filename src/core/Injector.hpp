@@ -90,14 +90,13 @@ public:
     /// One `Class`, asked for as `Key` and made at first use.
     template <class Key, class Class = Key>
     void singleton() {
-        define(typeid(Key), &makeShared<Key, Class>, postConstructOf<Key, Class>());
+        define(typeid(Key), [](Injector& injector) { return injector.create<Key, Class>(); });
     }
 
     /// As `singleton`, made by a function that returns a `std::shared_ptr` or `std::unique_ptr`.
     template <class Key, class Factory>
     void singletonFrom(Factory factory) {
-        define(
-            typeid(Key), [factory](Injector&) { return std::shared_ptr<Key>(factory()); }, nullptr);
+        define(typeid(Key), [factory](Injector&) { return Made{std::shared_ptr<Key>(factory())}; });
     }
 
     /// A singleton of each class, under its own name.
@@ -123,7 +122,7 @@ public:
     /// needs it does not run while it is unbound; singletons and mediators reach it through `Lazy`.
     template <class Key>
     void transient() {
-        define(typeid(Key), nullptr, nullptr);
+        define(typeid(Key), nullptr);
     }
 
     /// One object may be bound under several keys.
@@ -159,34 +158,32 @@ public:
     /// Makes a `Class` that the injector does not keep.
     template <class Class>
     std::shared_ptr<Class> make() {
-        auto made = makeShared<Class, Class>(*this);
-        if constexpr (requires { made->postConstruct(); })
-            made->postConstruct();
-        return made;
+        const Made made = create<Class, Class>();
+        made.postConstruct();
+        return std::static_pointer_cast<Class>(made.object);
     }
 
     /// Makes every singleton that has not been asked for yet.
     void makeAll();
 
 private:
-    using Factory = std::function<std::shared_ptr<void>(Injector&)>;
-    using Hook = void (*)(void*);
+    struct Made {
+        std::shared_ptr<void> object; // points at the key's base
+        std::function<void()> postConstruct = [] {};
+    };
+    using Factory = std::function<Made(Injector&)>;
     struct Mappings;
 
     template <class Key, class Class>
-    static std::shared_ptr<Key> makeShared(Injector& injector) {
-        return std::shared_ptr<Class>(new Class(detail::construct<Class, false>(injector)));
+    Made create() {
+        const std::shared_ptr<Class> object(new Class(detail::construct<Class, false>(*this)));
+        Made made{std::shared_ptr<Key>(object)};
+        if constexpr (requires { object->postConstruct(); })
+            made.postConstruct = [object] { object->postConstruct(); };
+        return made;
     }
 
-    template <class Key, class Class>
-    static Hook postConstructOf() {
-        if constexpr (requires(Class & made) { made.postConstruct(); })
-            return [](void* made) { static_cast<Class*>(static_cast<Key*>(made))->postConstruct(); };
-        else
-            return nullptr;
-    }
-
-    void define(std::type_index key, Factory factory, Hook postConstruct);
+    void define(std::type_index key, Factory factory);
     void assign(std::type_index key, std::shared_ptr<void> object);
     void* resolve(std::type_index key);
 

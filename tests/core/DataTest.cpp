@@ -1,0 +1,105 @@
+#include "core/JsonMapping.hpp"
+#include "core/Number.hpp"
+#include "core/Random.hpp"
+#include "core/Text.hpp"
+#include "core/WallClock.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace korvane::core {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct SampleVO {
+    int count = 3;
+    Money amount = 0;
+    std::optional<double> ratio;
+    std::optional<std::string> text = "";
+    std::string name;
+    bool operator_ = false;
+    std::vector<SampleVO> children;
+};
+BOOST_DESCRIBE_STRUCT(SampleVO, (), (count, amount, ratio, text, name, operator_, children))
+
+TEST(Records, AreFilledLooselyByFieldName) {
+    const auto sample = fromJson<SampleVO>(parseJson(R"({
+        "count": 2.9, "amount": "1700000000123", "text": null, "name": 0.5, "operator": 1, "unknown": [],
+        "children": [{"ratio": "0.25", "name": true}]})"));
+    EXPECT_EQ(toJson(sample), parseJson(R"({
+        "count": 2, "amount": 1700000000123, "ratio": null, "text": null, "name": "0.5", "operator": true,
+        "children": [{"count": 3, "amount": 0, "ratio": 0.25, "text": "", "name": "true", "operator": false,
+                      "children": []}]})"));
+}
+
+TEST(Records, KeepTheirDefaultsWhereAValueCannotBeRead) {
+    for (const char* text : {R"({"count": 1e12, "amount": 1e300, "ratio": "nan", "name": {}, "children": 5})",
+                             R"({"count": "many", "amount": [], "text": [], "children": {}})", "[1]", "null"})
+        EXPECT_EQ(toJson(fromJson<SampleVO>(parseJson(text))), toJson(SampleVO{})) << text;
+}
+
+TEST(JsonText, IsRefusedClearlyWithoutBeingQuoted) {
+    EXPECT_THAT([] { parseJson("{\n\"password\": \"secret"); },
+                ThrowsMessage<std::runtime_error>("not valid JSON at line 2, byte 22"));
+    EXPECT_THAT([] { parseJson(std::string(100000, '[')); }, ThrowsMessage<std::runtime_error>(HasSubstr("deeper")));
+    EXPECT_THAT([] { parseJson("1e999"); }, ThrowsMessage<std::runtime_error>(HasSubstr("out of range")));
+    EXPECT_NO_THROW(parseJson("\"\\\"" + std::string(100, '[') + "\""));
+}
+
+TEST(JsonText, MasksSecretsAtAnyDepthAndIsReadByPath) {
+    const Json message = parseJson(R"({"data":{"list":[{"password":"p"}],"name":"ann"},"userToken":{"a":1}})");
+    EXPECT_EQ(maskedText(message),
+              R"({"data":{"list":[{"password":"********"}],"name":"ann"},"userToken":"********"})");
+    EXPECT_EQ(at(message, "data.name"), "ann");
+    EXPECT_FALSE(has(message, "data.name.first"));
+}
+
+TEST(Numbers, AreReadAndWritten) {
+    EXPECT_EQ(parseColor("0xFFaa00"), 0xFFAA00U);
+    EXPECT_EQ(parseColor("255"), 255U);
+    EXPECT_EQ(parseColor("red"), 0U);
+    EXPECT_EQ(parseNumber("1,5"), std::nullopt);
+    EXPECT_EQ(shortestText(1), "1");
+    EXPECT_EQ(shortestText(5.2), "5.2");
+    EXPECT_EQ(groupedText(-123456, ','), "-123,456");
+    EXPECT_EQ(groupedText(1234567, '.'), "1.234.567");
+    EXPECT_EQ(truncated(1e30), std::numeric_limits<int>::max());
+    EXPECT_EQ(truncated(-2.9), -2);
+    EXPECT_EQ(wrapped(-21, 20), 19);
+}
+
+TEST(Texts, AreHandledAsUtf8) {
+    EXPECT_EQ(upperCase("größe ü, čćđšž 5€ 🎰"), "GRÖSSE Ü, ČĆĐŠŽ 5€ 🎰");
+    EXPECT_EQ(decodeUtf8("a\xC3z\xC0\x80\xE2\x82"), U"a\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(replacedFirst("%a %a", "%a", "%a!"), "%a! %a");
+    EXPECT_EQ(replacedAll("%a %a", "%a", "%a!"), "%a! %a!");
+}
+
+TEST(Dates, AreReadInEveryZoneForm) {
+    setenv("TZ", "CET-1", 1);
+    for (const char* text : {"2024-03-05T07:08:09Z", "2024-03-05T07:08:09.999999Z", "2024-03-05T12:38:09+05:30",
+                             "2024-03-04T23:08:09-0800", "2024-03-05T08:08:09"})
+        EXPECT_EQ(utcText(parseIso8601(text).value()), "Tue Mar 5 07:08:09 2024 UTC") << text;
+    EXPECT_EQ(parseIso8601("1970-01-01T00:00:01.25Z")->time_since_epoch().count(), 1250);
+    for (const char* text : {"", "soon", "2023-02-29T00:00:00Z", "2024-03-05T07:61:00Z", "2024-03-05T07:08:09Zx"})
+        EXPECT_EQ(parseIso8601(text), std::nullopt) << text;
+}
+
+TEST(Chance, IsUniformAndRepeatsFromASeed) {
+    Random first(7);
+    Random second(7);
+    std::vector<int> counts(6);
+    for (int i = 0; i < 6000; ++i) {
+        const int roll = first.below(6);
+        ASSERT_EQ(roll, second.below(6));
+        ++counts.at(roll);
+    }
+    EXPECT_THAT(counts, testing::Each(testing::AllOf(testing::Gt(900), testing::Lt(1100))));
+    EXPECT_NE(Random().bits(), Random().bits());
+}
+
+} // namespace
+} // namespace korvane::core
