@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lobby/model/vo/LobbyScreenName.hpp"
+
+#include <string_view>
+
+namespace korvane::lobby {
+
+struct ShowNotification;
+
+/// The one way to open a box of the lobby.
+class NotificationModel {
+public:
+    explicit NotificationModel(ShowNotification& showNotification) : _showNotification(showNotification) {}
+
+    void showNotificationMessage(std::string_view message) { raise(NotificationName::MESSAGE, message); }
+    /// A message that the player cannot close. Hiding it takes the message box away, whatever that shows.
+    void showLoading(std::string_view message, bool show = true) { raise(NotificationName::LOADING, message, show); }
+    void showPopUpConfirmDownloadGame(std::string_view message) { raise(NotificationName::CONFIRM_DOWNLOAD, message); }
+    void showCashier(std::string_view message) { raise(NotificationName::CASHIER, message); }
+    void showInfo() { raise(NotificationName::INFO); }
+    void showSettings() { raise(NotificationName::SETTINGS); }
+    void showPopUpFreeCoins() { raise(NotificationName::FREE_COINS); }
+    void showBuyCredit() { raise(NotificationName::SHOP_CREDITS); }
+    void showPopUpScoreBoard() { raise(NotificationName::SCORE_BOARD); }
+
+private:
+    void raise(std::string_view name, std::string_view message = {}, bool display = true);
+
+    ShowNotification& _showNotification;
+};
+
+} // namespace korvane::lobby

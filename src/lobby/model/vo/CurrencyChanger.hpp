@@ -1,0 +1,19 @@
+#pragma once
+
+#include "lobby/model/vo/LobbyConfig.hpp"
+
+#include <string>
+
+namespace korvane::lobby {
+
+/// Turns an amount of minor units into the text that the player sees.
+struct CurrencyChanger {
+    /// Set at each login, by the kind of login.
+    bool balanceCurrencyEnabled = false;
+    CurrencyConfigVO currencyConfigVO;
+
+    /// 500000 is "5.000,00€" with currency display on, and "500,000" with it off. Halves round upward.
+    std::string formatByModel(double amount) const;
+};
+
+} // namespace korvane::lobby
