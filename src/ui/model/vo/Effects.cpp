@@ -1,0 +1,62 @@
+#include "ui/model/vo/Effects.hpp"
+
+#include "core/JsonMapping.hpp"
+#include "core/Logger.hpp"
+#include "ui/model/vo/UILayer.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace korvane::ui {
+namespace {
+
+struct EffectKind {
+    std::string_view type;
+    EffectHost leastHost;
+    IAnimableItemComponentVO (*read)(const core::Json&);
+};
+
+template <class Record>
+constexpr EffectKind kind(std::string_view type, EffectHost leastHost) {
+    return {type, leastHost,
+            [](const core::Json& entry) -> IAnimableItemComponentVO { return core::fromJson<Record>(entry); }};
+}
+
+using enum EffectHost;
+constexpr std::array KINDS{
+    kind<MovieClipReelComponentVO>(AnimationType::MOVIE_CLIP, LobbyLayer),
+    kind<TweenReelComponentVO>(AnimationType::TWEEN, LobbyLayer),
+    kind<ParticleAnimationReelComponentVO>(AnimationType::PARTICLE, LobbyLayer),
+    kind<ImageAnimationReelComponentVO>(AnimationType::IMAGE, LobbyLayer),
+    kind<ShineFilterReelComponentVO>(AnimationType::SHINE_FILTER, LobbyLayer),
+    kind<ChromaticAberrationFilterReelComponentVO>(AnimationType::CHROMATIC_ABERRATION_FILTER, LobbyLayer),
+    kind<GPUParticleAnimableComponentVO>(AnimationType::GPU_PARTICLE, LobbyLayer),
+    kind<SpecialBoxAnimationReelComponentVO>(AnimationType::SPECIAL_BOX, SlotLayer),
+    kind<ParticleAnimationPoolTargetReelComponentVO>(AnimationType::PARTICLE_POOL_TARGET, Symbol),
+    kind<FireBitmappedReelComponentVO>(AnimationType::FIRE_BITMAPPED, Symbol),
+};
+
+} // namespace
+
+std::vector<IAnimableItemComponentVO> readEffects(const core::Json& entries, EffectHost host, core::Logger& logger) {
+    std::vector<IAnimableItemComponentVO> effects;
+    if (!entries.is_array())
+        return effects;
+    for (const core::Json& entry : entries) {
+        const std::string type = core::asText(core::at(entry, "type")).value_or("");
+        const auto* found = std::ranges::find(KINDS, type, &EffectKind::type);
+        if (found != KINDS.end() && found->leastHost <= host)
+            effects.push_back(found->read(entry));
+        else
+            logger.warn("Skipping an effect of type \"{}\", which cannot be used here", type);
+    }
+    return effects;
+}
+
+void readLayerEffects(std::vector<UILayerVO>& layers, const core::Json& entries, EffectHost host,
+                      core::Logger& logger) {
+    for (std::size_t i = 0; entries.is_array() && i < std::min(layers.size(), entries.size()); ++i)
+        layers[i].effectComponents = readEffects(core::at(entries[i], "components"), host, logger);
+}
+
+} // namespace korvane::ui
