@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Record.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace korvane::game {
+
+/// The parts of an installed game's paths in application storage: the prefix, the game's id, then a suffix.
+struct GameAssetName {
+    static constexpr std::string_view ASSET_PREFIX = "assets/game/";
+    static constexpr std::string_view CONFIG_SUFFIX = "/config";
+    static constexpr std::string_view LOCALE_SUFFIX = "/locale";
+    static constexpr std::string_view ASSET_SUFFIX = "/assets";
+    static constexpr std::string_view SOUNDS_SUFFIX = "/sounds";
+
+    static std::string folder(std::string_view gameId, std::string_view suffix) {
+        return std::string(ASSET_PREFIX).append(gameId).append(suffix);
+    }
+};
+
+/// The `data` of an init or resume reply, for either kind of game.
+struct GameServerInitReceivedVO {
+    core::SharedJson data;
+};
+BOOST_DESCRIBE_STRUCT(GameServerInitReceivedVO, (), (data))
+
+struct DestroyGameVO {
+    bool force = false;       // suspend the round where it stands
+    bool sendExitGame = true; // tell the server
+};
+
+/// Why a game cannot go on.
+struct AbortGameVO {
+    std::string reason;
+    bool sendExitGame = true;
+};
+
+struct ErrorVO {
+    std::string messageID; // of the lobby message to show
+};
+BOOST_DESCRIBE_STRUCT(ErrorVO, (), (messageID))
+
+} // namespace korvane::game
