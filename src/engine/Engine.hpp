@@ -23,6 +23,8 @@ struct Image;
 namespace korvane::engine {
 
 class DisplayObject;
+class Focus;
+class Fonts;
 class Keyboard;
 class PopUps;
 class Renderer;
@@ -30,6 +32,10 @@ class Stage;
 class Statistics;
 class Touches;
 struct FrameCost;
+
+namespace toolkit {
+class Theme;
+}
 
 /// What the engine runs on. All of it outlives the engine.
 struct EngineContext {
@@ -59,6 +65,12 @@ public:
     PopUps& popUps() const { return *_popUps; }
     Touches& touches() const { return *_touches; }
     Keyboard& keyboard() const { return *_keyboard; }
+    Focus& focus() const { return *_focus; }
+    Fonts& fonts() const { return *_fonts; }
+
+    /// At first one without any style. A new theme reaches the controls that initialise afterwards.
+    const toolkit::Theme& theme() const { return *_theme; }
+    void setTheme(std::shared_ptr<const toolkit::Theme> theme) { _theme = std::move(theme); }
 
     platform::IWindow& window() const { return _context.window; }
     core::FrameClock& frameClock() const { return _context.frameClock; }
@@ -95,6 +107,8 @@ public:
     platform::Image screenshot();
     /// Lets go of everything on the GPU. It is restored as it is next drawn.
     void disposeContext();
+    /// Raised by `disposeContext`, once a fresh context can be drawn with.
+    core::Signal<> contextRecreated;
 
     /// Shows frame rate, draw calls and texture memory at the top left of the stage.
     void showStats(double scale = 1);
@@ -115,6 +129,9 @@ private:
     std::shared_ptr<Statistics> _statistics;
     std::unique_ptr<Touches> _touches;
     std::unique_ptr<Keyboard> _keyboard;
+    std::shared_ptr<Focus> _focus;
+    std::shared_ptr<Fonts> _fonts;
+    std::shared_ptr<const toolkit::Theme> _theme;
     RootFactory _rootFactory;
     double _frameRate = DEFAULT_FRAME_RATE;
     bool _started = false;
