@@ -16,6 +16,12 @@ namespace korvane::core {
 class Injector;
 class ReleasePool;
 
+/// What the injector files `T` under. It takes an incomplete type, so a header need only declare what it injects.
+template <class T>
+std::type_index keyOf() {
+    return typeid(std::remove_const_t<T>*);
+}
+
 /// Thrown on asking for a transient mapping while nothing is bound to it.
 struct NotBound : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -90,13 +96,13 @@ public:
     /// One `Class`, asked for as `Key` and made at first use.
     template <class Key, class Class = Key>
     void singleton() {
-        define(typeid(Key), [](Injector& injector) { return injector.create<Key, Class>(); });
+        define(keyOf<Key>(), [](Injector& injector) { return injector.create<Key, Class>(); });
     }
 
     /// As `singleton`, made by a function that returns a `std::shared_ptr` or `std::unique_ptr`.
     template <class Key, class Factory>
     void singletonFrom(Factory factory) {
-        define(typeid(Key), [factory](Injector&) { return Made{std::shared_ptr<Key>(factory())}; });
+        define(keyOf<Key>(), [factory](Injector&) { return Made{std::shared_ptr<Key>(factory())}; });
     }
 
     /// A singleton of each class, under its own name.
@@ -115,31 +121,31 @@ public:
     /// An object that outlives the injector.
     template <class Key>
     void value(std::type_identity_t<Key>& object) {
-        assign(typeid(Key), std::shared_ptr<Key>(std::shared_ptr<void>(), &object));
+        assign(keyOf<Key>(), std::shared_ptr<Key>(std::shared_ptr<void>(), &object));
     }
 
     /// Declares a key that is bound only at times, such as the running game's state model. A command or guard that
     /// needs it does not run while it is unbound; singletons and mediators reach it through `Lazy`.
     template <class Key>
     void transient() {
-        define(typeid(Key), nullptr);
+        define(keyOf<Key>(), nullptr);
     }
 
     /// One object may be bound under several keys.
     template <class Key>
     void bind(std::shared_ptr<std::type_identity_t<Key>> object) {
-        assign(typeid(Key), std::move(object));
+        assign(keyOf<Key>(), std::move(object));
     }
 
     /// The object lives on until the frame's end.
     template <class Key>
     void unbind() {
-        assign(typeid(Key), nullptr);
+        assign(keyOf<Key>(), nullptr);
     }
 
     template <class Key>
     bool isBound() const {
-        return isBound(typeid(Key));
+        return isBound(keyOf<Key>());
     }
     bool isBound(std::type_index key) const;
     /// Whether the key is known at all, bound or not.
@@ -147,7 +153,7 @@ public:
 
     template <class Key>
     Key& get() {
-        return *static_cast<Key*>(resolve(typeid(Key)));
+        return *static_cast<Key*>(resolve(keyOf<Key>()));
     }
 
     template <class Key>
@@ -239,13 +245,13 @@ struct Probe {
     template <class T>
     T& get() {
         if constexpr (!(std::is_same_v<T, Values> || ...))
-            needs.push_back({of, typeid(T)});
+            needs.push_back({of, keyOf<T>()});
         return *static_cast<T*>(static_cast<void*>(&injector));
     }
 
     template <class T>
     Lazy<T> lazy() {
-        needs.push_back({of, typeid(T)});
+        needs.push_back({of, keyOf<T>()});
         return injector.lazy<T>();
     }
 };

@@ -15,8 +15,10 @@ namespace {
 constexpr int MAX_DEPTH = 64;
 
 constexpr std::string_view MASK = "********";
-constexpr std::array<std::string_view, 6> SECRET_KEYS{"password",           "userToken",       "deviceToken",
-                                                      "transactionReceipt", "originalMessage", "signature"};
+// A device's id is among them: it is a guest's only credential.
+constexpr std::array<std::string_view, 8> SECRET_KEYS{"deviceID",        "deviceId",    "password",
+                                                      "userToken",       "deviceToken", "transactionReceipt",
+                                                      "originalMessage", "signature"};
 
 bool nestsTooDeep(std::string_view text) {
     int depth = 0;
@@ -66,10 +68,10 @@ std::string jsonText(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string maskedText(const Json& value) {
+std::string maskedText(const Json& value, int indent) {
     Json masked = value;
     mask(masked);
-    return jsonText(masked);
+    return masked.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 const Json& at(const Json& value, std::string_view path) {

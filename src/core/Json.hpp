@@ -15,7 +15,7 @@ Json parseJson(std::string_view text);
 /// Compact text. Bytes that are not UTF-8 are replaced, so this never throws.
 std::string jsonText(const Json& value);
 /// As `jsonText`, with the values of passwords, tokens and receipts masked at any depth: the form to log.
-std::string maskedText(const Json& value);
+std::string maskedText(const Json& value, int indent = -1);
 
 /// The value at a dotted path such as "data.response.gameToken", or JSON null.
 const Json& at(const Json& value, std::string_view path);

@@ -5,7 +5,9 @@
 namespace korvane::core {
 
 std::string nameOf(std::type_index type) {
-    const std::string full = boost::core::demangle(type.name());
+    std::string full = boost::core::demangle(type.name());
+    if (full.ends_with('*'))
+        full.pop_back();
     const auto separator = full.rfind("::", full.find('<'));
     return separator == std::string::npos ? full : full.substr(separator + 2);
 }

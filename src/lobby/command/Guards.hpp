@@ -1,0 +1,73 @@
+#pragma once
+
+namespace korvane::core {
+class Logger;
+}
+
+namespace korvane::net {
+class DeviceModel;
+class INetworkInfoService;
+class ISocketService;
+class UserModel;
+} // namespace korvane::net
+
+namespace korvane::lobby {
+
+class GameListModel;
+class NotificationModel;
+
+/// Approves once the device is registered.
+struct DeviceResponseReceivedGuard {
+    const net::DeviceModel& device;
+
+    bool approve() const;
+};
+
+/// Approves while no game is being downloaded.
+struct GameDownloadInProgressGuard {
+    const GameListModel& gameList;
+
+    bool approve() const;
+};
+
+/// Approves while the server allows games, and tells the player when it does not. Before a hello it refuses silently.
+struct LobbyCanPlayGameGuard {
+    const net::UserModel& user;
+    NotificationModel& notifications;
+
+    bool approve() const;
+};
+
+struct UserIsFacebookGuard {
+    const net::UserModel& user;
+
+    bool approve() const;
+};
+
+/// Refuses after a login with user name and password.
+struct UserIsNotNormalLoginGuard {
+    const net::UserModel& user;
+
+    bool approve() const;
+};
+
+/// Always approves: a request that finds no connection is held, and the loss is handled there.
+struct HasInternetConnectionGuard {
+    bool approve() const { return true; }
+};
+
+/// Approves while the socket is connected and the device is online.
+struct SOCKETConnectionGuard {
+    const net::ISocketService& socket;
+    const net::INetworkInfoService& network;
+    core::Logger& logger;
+
+    bool approve() const;
+};
+
+/// Always approves: nothing watches the server's web port.
+struct HTTPConnectionGuard {
+    bool approve() const { return true; }
+};
+
+} // namespace korvane::lobby

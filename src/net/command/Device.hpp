@@ -1,0 +1,34 @@
+#pragma once
+
+#include "net/command/Forward.hpp"
+
+namespace korvane::net {
+
+/// Registers the device at its first connection, and says hello at every later one.
+struct SocketServiceConnectedCommand {
+    core::CommandMap& commands;
+    const DeviceModel& device;
+    const lobby::LobbyStateModel& lobbyState;
+    lobby::NotificationModel& notifications;
+
+    void execute() const;
+};
+
+struct SendDeviceInfoCommand {
+    IDeviceInfoService& deviceInfo;
+    core::Logger& logger;
+
+    void execute() const;
+};
+
+/// Starts what waits for the token: the push listeners, and the automatic logins.
+struct DeviceTokenAvailableCommand {
+    core::CommandMap& commands;
+    lobby::IApplicationService& application;
+    const lobby::LobbyModel& lobbyModel;
+    lobby::LoginRequested& loginRequested;
+
+    void execute() const;
+};
+
+} // namespace korvane::net
