@@ -1,0 +1,79 @@
+#include "sandbox/service/Table.hpp"
+
+#include <fmt/format.h>
+
+namespace korvane::sandbox {
+
+void Table::takeSeat(Call& call, const std::string& gameId) {
+    Account& account = *call.account;
+    std::vector<std::string> others;
+    for (const auto& [id, round] : account.rounds) {
+        if (id != gameId)
+            others.push_back(id);
+    }
+    for (const std::string& id : others)
+        account.settle(id);
+    account.seat = Seat{call.connection, gameId, call.house.accounts.newToken()};
+}
+
+bool Table::holdsSeat(const Call& call) {
+    const auto& seat = call.account->seat;
+    return seat && seat->connection == call.connection && seat->token == textOrEmpty(call.request, "gameToken");
+}
+
+void Table::refuseWithoutGame(Call& call) {
+    // The client may already have taken this request's stake off the balance that it shows.
+    call.pushes.push_back(balancePush(*call.account));
+    throw Refusal("bad request, no game session found", Result::NoGame);
+}
+
+bool Table::enabled() const {
+    return !_call.house.disabledGames.contains(gameId);
+}
+
+Round& Table::startPaidRound(Money stake) const {
+    if (!enabled())
+        throw Refusal("the game is disabled");
+    if (round() && round()->freeLeft > 0)
+        throw Refusal("the free rounds must be played first");
+    if (stake > account.credits + (round() ? round()->win : 0))
+        throw Refusal("the balance does not cover the stake");
+
+    settle();
+    account.credits -= stake;
+    account.totalStaked += stake;
+    if (_call.house.options.recordStakes)
+        _call.house.stakes.push_back({account.name, gameId, stake});
+    return account.rounds[gameId] = Round{.stake = stake};
+}
+
+Round& Table::seriesInPlay() const {
+    if (!round() || round()->freeLeft == 0)
+        throw Refusal("no free rounds are left");
+    return *round();
+}
+
+void Table::book(Round& round, std::vector<int> randoms, Money win, int freeRoundsWon) const {
+    const bool wasFree = round.freeLeft > 0;
+    round.id = fmt::format("{:08}", ++_call.house.accounts.books.roundsPlayed);
+    round.playedAt = _call.now;
+    round.randoms = std::move(randoms);
+    round.win += win;
+    round.freeLeft += freeRoundsWon - (wasFree ? 1 : 0);
+    round.freeTotal += freeRoundsWon;
+}
+
+void Table::dropIfFinished() const {
+    if (round() && round()->finished())
+        settle();
+}
+
+void Table::leave() const {
+    const Money before = account.balance();
+    settle();
+    account.seat.reset();
+    if (account.balance() != before)
+        _call.pushes.push_back(balancePush(account));
+}
+
+} // namespace korvane::sandbox
