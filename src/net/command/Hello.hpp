@@ -24,6 +24,7 @@ struct HelloAvailableCommand {
     const HelloVO& hello;
     core::CommandMap& commands;
     const lobby::LobbyModel& lobbyModel;
+    const lobby::LobbyStateModel& lobbyState;
     lobby::LobbyScreenManagerModel& screens;
     lobby::NotificationModel& notifications;
     lobby::GameListModel& gameList;

@@ -65,12 +65,4 @@ private:
     void putUpOverlay() const;
 };
 
-/// If a game is on screen, ends it at once and without the exit request.
-struct AbortGameCommand {
-    core::CommandMap& commands;
-    const lobby::LobbyScreenManagerModel& screens;
-
-    void execute() const;
-};
-
 } // namespace korvane::net

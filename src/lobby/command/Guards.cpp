@@ -1,0 +1,46 @@
+#include "lobby/command/Guards.hpp"
+
+#include "core/Logger.hpp"
+#include "lobby/model/GameListModel.hpp"
+#include "lobby/model/NotificationModel.hpp"
+#include "net/model/DeviceModel.hpp"
+#include "net/model/UserModel.hpp"
+#include "net/model/vo/Vocabulary.hpp"
+#include "net/service/Connectivity.hpp"
+#include "net/service/SocketService.hpp"
+
+namespace korvane::lobby {
+
+bool DeviceResponseReceivedGuard::approve() const {
+    return !device.deviceToken().empty();
+}
+
+bool GameDownloadInProgressGuard::approve() const {
+    return !gameList.isGameDownloadInProgress();
+}
+
+bool LobbyCanPlayGameGuard::approve() const {
+    if (!user.switchers)
+        return false;
+    if (user.switchers->canPlayGame)
+        return true;
+    notifications.showNotificationMessage("Games disabled for this account. Please contact your administrator");
+    return false;
+}
+
+bool UserIsFacebookGuard::approve() const {
+    return user.loginType == net::LoginType::FACEBOOK_LOGIN;
+}
+
+bool UserIsNotNormalLoginGuard::approve() const {
+    return user.loginType != net::LoginType::NORMAL_LOGIN;
+}
+
+bool SOCKETConnectionGuard::approve() const {
+    if (socket.connected() && network.networkIsOnline())
+        return true;
+    logger.info("GUARD DISAPPROVE, NO SOCKET CONNECTION or internet connection");
+    return false;
+}
+
+} // namespace korvane::lobby
