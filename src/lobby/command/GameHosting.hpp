@@ -1,14 +1,19 @@
 #pragma once
 
+#include "core/Injector.hpp"
+
 namespace korvane::core {
 class CommandMap;
-class Injector;
 class Logger;
 class TweenClock;
 } // namespace korvane::core
 
 namespace korvane::engine {
 class Engine;
+}
+
+namespace korvane::baseGame {
+class IBaseGameStateModel;
 }
 
 namespace korvane::game {
@@ -40,8 +45,14 @@ struct GameChosenCommand {
     LobbyScreenManagerModel& screens;
     ILobbySoundService& lobbySounds;
     IGameSoundService& gameSounds;
+    game::IGameInitService& gameInit;
+    core::Lazy<baseGame::IBaseGameStateModel> state;
 
     void execute() const;
+
+private:
+    bool canHost() const;
+    void askServer() const;
 };
 
 /// Binds a fresh state model of the current game's kind.

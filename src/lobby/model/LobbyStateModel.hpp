@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Scope.hpp"
+
 namespace korvane::core {
 class Logger;
 }
@@ -16,6 +18,8 @@ public:
         : _logger(logger), _initializeViews(initializeViews), _lobbyInitialized(lobbyInitialized) {}
 
     bool playerLoggedIn = false;
+    /// Owns the load of the folder index.
+    core::Scope startUp;
 
     /// Each counts once; a repeat is only a warning.
     void setAssetsLoaded();

@@ -10,12 +10,12 @@
 #include <vector>
 
 namespace korvane::core {
-class Injector;
 class Logger;
 } // namespace korvane::core
 
 namespace korvane::platform {
 class IFiles;
+class IHttp;
 class Workers;
 } // namespace korvane::platform
 
@@ -64,8 +64,9 @@ class IGameLoaderService : public virtual ILoaderService {};
 /// The lobby and the running game have one each, so that a game's assets can be released apart from the lobby's.
 class LoaderService final : public ILobbyLoaderService, public IGameLoaderService {
 public:
-    LoaderService(core::Logger& logger, core::Injector& injector, engine::Engine& engine, platform::IFiles& files,
+    LoaderService(core::Logger& logger, engine::Engine& engine, platform::IFiles& files, platform::IHttp& http,
                   platform::Workers& workers, LobbyStateModel& lobbyState, GameFoldersLoaded& gameFoldersLoaded);
+    ~LoaderService() override;
 
     void reportTo(core::Signal<>& assetsLoaded, core::Signal<double>& assetsLoadingProgress) override;
     void loadAssets(const std::vector<LoadItem>& items) override;
@@ -85,7 +86,7 @@ private:
     platform::Workers& _workers;
     LobbyStateModel& _lobbyState;
     GameFoldersLoaded& _gameFoldersLoaded;
-    std::shared_ptr<engine::AssetManager> _assets;
+    std::unique_ptr<engine::AssetManager> _assets;
     std::string _component;
     core::Signal<> _loaded;
     core::Signal<double> _progressed;

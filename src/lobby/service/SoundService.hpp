@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventRegistry.hpp"
 #include "core/Scope.hpp"
 #include "lobby/model/vo/SoundConfig.hpp"
 
@@ -12,7 +13,6 @@
 namespace korvane::core {
 class FrameClock;
 class Logger;
-struct NamedEvent;
 } // namespace korvane::core
 
 namespace korvane::platform {
@@ -77,19 +77,19 @@ public:
     void endGameService() override;
 
 private:
-    void bind(const SoundVO& sound, const std::string& action);
-    bool repeatsLastRegistration(const std::string& signal, std::string registration);
+    using TextPair = std::pair<std::string, std::string>;
+
+    bool repeatsLastRegistration(const std::string& signal, const TextPair& actionAndValueType);
+    void runTest(const SoundTestVO& test, const core::FieldValue& value);
     void runAction(const std::string& action);
     void applyKills(const std::vector<std::string>& kills);
     void stopNamed(const std::string& name);
     void stopAll();
     void play(const SoundVO& sound, const std::string& action);
-    void playEffect(const std::string& name, const std::string& action);
     void playSound(const std::string& name, const std::string& action, int loops);
-    void playBackground(const SoundVO& background);
+    void playBackground(SoundVO background);
     void restartBackground();
-    template <class Start>
-    void startWhenDue(const std::string& name, const std::string& action, Start start);
+    void startWhenDue(const std::string& name, const std::string& action, std::function<void()> start);
 
     core::Logger& _logger;
     core::FrameClock& _clock;
@@ -102,7 +102,9 @@ private:
     std::optional<SoundVO> _background;
     std::map<std::string, std::vector<SoundVO>> _soundsByAction;
     std::map<std::string, std::vector<std::string>> _kills;
-    std::map<std::string, std::string> _lastRegistrations;
+    /// By sound name and action.
+    std::map<TextPair, double> _delays;
+    std::map<std::string, TextPair> _lastRegistrations;
     core::Scope _scope;
 };
 

@@ -32,7 +32,7 @@ public:
 
     /// Clears away what an interrupted download left.
     virtual void init() = 0;
-    /// Ends in `GameDownloadCompleted` or `GameDownloadFailed`; a download that cannot start fails at once.
+    /// Ends, always later, in `GameDownloadCompleted` or `GameDownloadFailed`.
     virtual void downloadGame(std::string_view gameId) = 0;
     /// The asset store's base address, with its closing slash.
     virtual void addRemoteAssetURL(std::string_view url) = 0;
@@ -63,8 +63,10 @@ private:
     void failDownload(std::string_view cause);
     void failUnpack(std::string_view cause);
     void fail(std::string_view error);
+    void discard(const std::filesystem::path& folder);
     void clearScratch();
     std::string packAddress() const;
+    std::filesystem::path gamesFolder() const;
     std::filesystem::path scratchFolder() const;
     std::filesystem::path archivePath() const;
     std::filesystem::path unpackFolder() const;

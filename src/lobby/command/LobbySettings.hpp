@@ -1,0 +1,74 @@
+#pragma once
+
+namespace korvane::core {
+class CommandMap;
+class Logger;
+} // namespace korvane::core
+
+namespace korvane::engine {
+class AssetManager;
+}
+
+namespace korvane::net {
+class ISocketService;
+}
+
+namespace korvane::lobby {
+
+class GameManagerModel;
+class IApplicationService;
+class ILobbyLoaderService;
+class IZipUtilService;
+class LobbyLocaleModel;
+class LobbyModel;
+struct CurrencyChanger;
+
+/// Reads the loaded lobby configuration into the models and services. Throws, changing nothing, when the file or a
+/// needed key is missing.
+struct PopulateLobbySettingsCommand {
+    core::Logger& logger;
+    ILobbyLoaderService& loader;
+    LobbyModel& lobby;
+    LobbyLocaleModel& locale;
+    GameManagerModel& gameManager;
+    CurrencyChanger& currency;
+    net::ISocketService& socket;
+    IApplicationService& application;
+    IZipUtilService& packs;
+
+    void execute() const;
+};
+
+/// Publishes the loaded lobby textures, with their scale.
+struct PopulateLobbyTextures {
+    engine::AssetManager* const& assets;
+    LobbyModel& lobby;
+
+    void execute() const;
+};
+
+/// Takes the texts of the chosen language from the loaded files. Throws when they hold none.
+struct ConfigureLobbyLocaleCommand {
+    engine::AssetManager* const& assets;
+    LobbyLocaleModel& locale;
+
+    void execute() const;
+};
+
+struct LocaleUpdatedCommand {
+    core::CommandMap& commands;
+    ILobbyLoaderService& loader;
+
+    void execute() const;
+};
+
+/// Wipes the installed games when the configured client version has grown. Versions compare as numbers.
+struct CheckForAppVersionCommand {
+    const LobbyModel& lobby;
+    IApplicationService& application;
+    IZipUtilService& packs;
+
+    void execute() const;
+};
+
+} // namespace korvane::lobby

@@ -1,0 +1,196 @@
+#include "lobby/model/CreditModel.hpp"
+
+#include "baseGame/signal/Events.hpp"
+#include "core/Clock.hpp"
+#include "core/Logger.hpp"
+#include "game/signal/CreditEvents.hpp"
+#include "lobby/model/MoneyTrack.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
+
+#include <algorithm>
+
+namespace korvane::lobby {
+
+using core::Money;
+
+CreditModel::CreditModel(core::Logger& logger, core::FrameClock& clock, BalanceUpdated& balanceUpdated,
+                         game::BetUpdated& betUpdated, game::WinUpdated& winUpdated,
+                         game::LinesSelectedUpdated& linesSelectedUpdated,
+                         game::BalanceTweenStarted& balanceTweenStarted, baseGame::SpecialWinApplied& specialWinApplied)
+    : _logger(logger), _clock(clock), _balanceUpdated(balanceUpdated), _betUpdated(betUpdated), _winUpdated(winUpdated),
+      _linesSelectedUpdated(linesSelectedUpdated), _balanceTweenStarted(balanceTweenStarted),
+      _specialWinApplied(specialWinApplied) {}
+
+void CreditModel::enterGame() {
+    clearPlay();
+    specialWin = 0;
+    _balanceInitialized = false;
+}
+
+void CreditModel::initializeBalance(Money balance) {
+    _balanceInitialized = true;
+    setBalance(balance);
+}
+
+void CreditModel::initializeBetPerLineGame(Money minBetPerLine, Money maxBetPerLine, Money betStep) {
+    _minBetPerLine = minBetPerLine;
+    _maxBetPerLine = maxBetPerLine;
+    _betStep = std::max<Money>(betStep, 1);
+    setBetPerLine(minBetPerLine);
+}
+
+std::optional<Money> CreditModel::leaveGame(std::optional<Money> heldDeposit) {
+    _counts.clear();
+    const auto countTarget = std::exchange(_countTarget, std::nullopt);
+    if (!std::exchange(_balanceInitialized, false))
+        return std::nullopt;
+    return heldDeposit.value_or(countTarget.value_or(_balance));
+}
+
+void CreditModel::destroy() {
+    clearPlay();
+    _linesSelected = 0;
+    _minBetPerLine = 0;
+    _maxBetPerLine = 0;
+}
+
+void CreditModel::clearPlay() {
+    _counts.clear();
+    _countTarget.reset();
+    pendingDeposit.reset();
+    pendingWin = 0;
+    _pendingBalance = 0;
+    _win = 0;
+    _lastWin = 0;
+}
+
+void CreditModel::setBalance(Money balance) {
+    if (std::exchange(_balance, balance) != balance)
+        _balanceUpdated.dispatch({.balance = balance});
+}
+
+void CreditModel::setLinesSelected(int lines) {
+    if (std::exchange(_linesSelected, lines) != lines)
+        _betUpdated.dispatch(betVO());
+}
+
+void CreditModel::increaseLinesSelected() {
+    if (_linesSelected < maxNumberOfLines)
+        changeLinesSelected(_linesSelected + 1);
+}
+
+void CreditModel::decreaseLinesSelected() {
+    changeLinesSelected(_linesSelected - 1);
+}
+
+void CreditModel::circularLinesIncrease() {
+    changeLinesSelected(_linesSelected < maxNumberOfLines ? _linesSelected + 1 : 1);
+}
+
+void CreditModel::changeLinesSelected(int lines) {
+    if (lines == _linesSelected || lines < 1 || lines > maxNumberOfLines)
+        return;
+    _linesSelected = lines;
+    _linesSelectedUpdated.dispatch({.linesSelected = lines});
+    _betUpdated.dispatch(betVO());
+}
+
+void CreditModel::setBetPerLine(Money bet) {
+    _betPerLine = bet;
+    _logger.debug("betChanged to {}", bet);
+    _betUpdated.dispatch(betVO());
+}
+
+void CreditModel::increaseBetPerLine(bool toMaximum) {
+    if (_betPerLine == _maxBetPerLine)
+        return;
+    const Money affordable = maxBetPerLine();
+    setBetPerLine(toMaximum ? affordable : std::min(_betPerLine + _betStep, affordable));
+}
+
+void CreditModel::decreaseBetPerLine(bool toMinimum) {
+    if (_betPerLine > _minBetPerLine)
+        setBetPerLine(toMinimum ? _minBetPerLine : std::max(_betPerLine - _betStep, _minBetPerLine));
+}
+
+Money CreditModel::maxBetPerLine() const {
+    if (_balance < 0)
+        return 0;
+    const Money covered = _linesSelected > 0 ? _balance / _linesSelected : _maxBetPerLine;
+    if (covered >= _maxBetPerLine)
+        return _maxBetPerLine;
+    if (covered < _minBetPerLine)
+        return 0;
+    const Money stepsDown = (_maxBetPerLine - covered + _betStep - 1) / _betStep;
+    return std::max({_maxBetPerLine - stepsDown * _betStep, _minBetPerLine, Money{0}});
+}
+
+Money CreditModel::overAllLines(Money perLine) const {
+    return core::boundedProduct(perLine, _linesSelected);
+}
+
+void CreditModel::setWin(Money win) {
+    if (std::exchange(_win, win) != win)
+        _winUpdated.dispatch({.win = win});
+}
+
+void CreditModel::betCurrent() {
+    _logger.debug("BetCurrent {}", totalBet());
+    setBalance(_balance - totalBet());
+}
+
+void CreditModel::creditsWon(Money won, Money balance) {
+    _pendingBalance = balance;
+    pendingWin = won;
+    _logger.debug("Pending balance {}, pending win {}", balance, won);
+}
+
+void CreditModel::applyPendingWin() {
+    setWin(pendingWin);
+    pendingWin = 0;
+}
+
+void CreditModel::applySpecialWin() {
+    setWin(specialWin);
+    specialWin = 0;
+    _specialWinApplied.dispatch();
+}
+
+void CreditModel::clearPendingBalance() {
+    _pendingBalance = _balance;
+    pendingWin = 0;
+    setWin(0);
+}
+
+void CreditModel::applyPendingBalance(bool tween, double seconds, std::function<void()> callback) {
+    if (_balance == _pendingBalance) {
+        if (callback)
+            callback();
+    } else if (tween) {
+        countToPendingBalance(seconds, std::move(callback));
+    } else {
+        setBalance(_pendingBalance);
+        setWin(0);
+    }
+}
+
+void CreditModel::countToPendingBalance(double seconds, std::function<void()> callback) {
+    _balanceTweenStarted.dispatch();
+    _logger.debug("BalanceTweenStarted dispatched");
+    _countTarget = _pendingBalance;
+    // The win is zeroed silently, so that the count's first step is a change that the displays hear of.
+    const Money won = std::exchange(_win, 0);
+    auto finish = [this, won, callback = std::move(callback)] {
+        if (_countTarget == _balance)
+            _countTarget.reset();
+        _lastWin = won;
+        if (callback)
+            callback();
+    };
+    _clock.tween(_counts, {.duration = seconds,
+                           .tracks = {moneyTrack(_balance, _pendingBalance, [this](Money now) { setBalance(now); }),
+                                      moneyTrack(won, 0, [this](Money now) { setWin(now); })},
+                           .onComplete = std::move(finish)});
+}
+
+} // namespace korvane::lobby

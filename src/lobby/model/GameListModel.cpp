@@ -1,0 +1,37 @@
+#include "lobby/model/GameListModel.hpp"
+
+#include "lobby/signal/LobbyEvents.hpp"
+
+namespace korvane::lobby {
+
+void GameListModel::setGameFoldersLoaded(const GameFoldersVO& folders) {
+    _installed.insert(folders.gameNames.begin(), folders.gameNames.end());
+}
+
+LobbyGameButtonStateVO GameListModel::getGameState(std::string_view id) const {
+    if (gameAvailable(id))
+        return {LobbyGameButtonStateVO::GAME_AVAILABLE};
+    if (isGameDownloadInProgress() && id == _downloading)
+        return {LobbyGameButtonStateVO::DOWNLOAD_IN_PROGRESS};
+    return {LobbyGameButtonStateVO::NOT_AVAILABLE};
+}
+
+void GameListModel::downloadStarted(std::string_view id) {
+    setDownloading(id);
+}
+
+void GameListModel::downloadFinished(std::string_view id) {
+    _installed.emplace(id);
+    setDownloading({});
+}
+
+void GameListModel::gameDownloadFailed() {
+    setDownloading({});
+}
+
+void GameListModel::setDownloading(std::string_view id) {
+    _downloading = id;
+    _gameListChanged.dispatch();
+}
+
+} // namespace korvane::lobby
