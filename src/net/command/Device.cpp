@@ -1,0 +1,43 @@
+#include "net/command/Device.hpp"
+
+#include "core/CommandMap.hpp"
+#include "core/Logger.hpp"
+#include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/LobbyStateModel.hpp"
+#include "lobby/model/NotificationModel.hpp"
+#include "net/command/Hello.hpp"
+#include "net/command/Login.hpp"
+#include "net/model/DeviceModel.hpp"
+#include "net/service/DeviceInfoService.hpp"
+#include "net/service/LoginService.hpp"
+
+namespace korvane::net {
+
+void SocketServiceConnectedCommand::execute() const {
+    if (device.deviceToken().empty()) {
+        commands.execute<SendDeviceInfoCommand>();
+        notifications.showLoading("", false);
+        return;
+    }
+    commands.execute<HelloCommand>();
+    // No hello reply will come to lift the overlay, and a login under way was lost with the connection.
+    if (!lobbyState.playerLoggedIn) {
+        notifications.hideLoadingIfShown();
+        commands.execute<RevealStartScreenCommand>();
+    }
+}
+
+void SendDeviceInfoCommand::execute() const {
+    logger.debug(" execute ");
+    deviceInfo.sendDeviceInfo();
+}
+
+void DeviceTokenAvailableCommand::execute() const {
+    commands.execute<HelloCommand>();
+    if (socialLoginStored(application))
+        commands.execute<RevealStartScreenCommand>();
+    if (const auto& autoLogin = lobbyModel.autoLogin)
+        loginRequested.dispatch({.username = autoLogin->username, .password = autoLogin->password});
+}
+
+} // namespace korvane::net

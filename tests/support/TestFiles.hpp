@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/storage/DiskFiles.hpp"
+
+#include <functional>
+
+namespace korvane::test {
+
+/// The real file system, whose changes a test can make fail.
+class TestFiles final : public platform::DiskFiles {
+public:
+    using DiskFiles::DiskFiles;
+    using Path = platform::Path;
+
+    /// Hears of each write, rename (by its target) and removal before it happens, and throws to make it fail.
+    std::function<void(const Path&)> beforeChange = [](const Path&) {};
+
+    void write(const Path& file, std::string_view bytes) override {
+        beforeChange(file);
+        DiskFiles::write(file, bytes);
+    }
+    void writeScratch(const Path& file, std::string_view bytes) override {
+        beforeChange(file);
+        DiskFiles::writeScratch(file, bytes);
+    }
+    void rename(const Path& from, const Path& to) override {
+        beforeChange(to);
+        DiskFiles::rename(from, to);
+    }
+    void remove(const Path& path) override {
+        beforeChange(path);
+        DiskFiles::remove(path);
+    }
+};
+
+} // namespace korvane::test

@@ -1,0 +1,196 @@
+#include "support/TestServer.hpp"
+
+#include "net/service/LineBuffer.hpp"
+#include "net/service/Request.hpp"
+#include "platform/Inbox.hpp"
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace korvane::test {
+
+using net::LineBuffer;
+
+/// One connection. It outlives the client's close until the bytes written before have reached the sandbox.
+struct TestServer::Link {
+    sandbox::ConnectionId id = 0;
+    Socket* socket = nullptr; // null once the client has closed
+    std::string requests;
+    LineBuffer replies;
+};
+
+class TestServer::Socket final : public platform::ISocket {
+public:
+    explicit Socket(TestServer& server) : _server(server) {}
+    ~Socket() override { close(); }
+
+    void connect(const std::string&, int) override {
+        if (std::exchange(_inUse, true))
+            return;
+        post([this] { finishConnecting(); });
+    }
+
+    void write(std::string_view bytes) override {
+        if (!connected())
+            return;
+        _link->requests += bytes;
+        for (const std::string& line : _written.append(bytes))
+            _server.note(line);
+    }
+
+    void close() override {
+        if (_link)
+            std::exchange(_link, nullptr)->socket = nullptr;
+        _inUse = false;
+        _connection.clear();
+    }
+
+    bool connected() const override { return _link != nullptr; }
+
+    void postBytes(std::string bytes) {
+        post([this, bytes = std::move(bytes)] { received.dispatch(bytes); });
+    }
+
+    void postClosed() {
+        post([this] {
+            close();
+            closed.dispatch();
+        });
+    }
+
+private:
+    void post(std::function<void()> event) { _server._inbox.post(_connection.guard(std::move(event))); }
+
+    void finishConnecting() {
+        if (!_server._listening || !_server._online) {
+            close();
+            failed.dispatch({.id = ECONNREFUSED, .text = "Connection refused"});
+            return;
+        }
+        _link = std::make_shared<Link>(Link{.id = _server._sandbox.connect(), .socket = this});
+        _server._links.push_back(_link);
+        opened.dispatch();
+    }
+
+    TestServer& _server;
+    std::shared_ptr<Link> _link;
+    LineBuffer _written;
+    bool _inUse = false;
+    core::Scope _connection;
+};
+
+TestServer::TestServer(platform::Inbox& inbox, sandbox::SandboxOptions options)
+    : _inbox(inbox), _sandbox(std::move(options)) {}
+
+TestServer::~TestServer() = default;
+
+std::unique_ptr<platform::ISocket> TestServer::createSocket(platform::Transport) {
+    return std::make_unique<Socket>(*this);
+}
+
+void TestServer::sendRaw(std::string bytes) {
+    exchange();
+    for (const auto& link : _links)
+        deliver(*link, bytes);
+}
+
+void TestServer::alterNextReply(const std::string& cmd, Alteration alteration) {
+    alterReplies(cmd, [this, cmd, alteration = std::move(alteration)](Json& reply) {
+        _alterations.erase(cmd);
+        alteration(reply);
+    });
+}
+
+void TestServer::dropConnection() {
+    exchange();
+    for (const auto& link : std::exchange(_links, {})) {
+        _sandbox.disconnect(link->id);
+        if (link->socket)
+            link->socket->postClosed();
+    }
+    _holdingReplies = _holdingRequests = false;
+}
+
+void TestServer::stop() {
+    dropConnection();
+    _listening = false;
+}
+
+void TestServer::setOnline(bool online) {
+    _online = online;
+    _inbox.post([this] { changed.dispatch(); });
+}
+
+std::vector<Json> TestServer::requestsOf(std::string_view cmd) const {
+    std::vector<Json> found;
+    std::ranges::copy_if(requests, std::back_inserter(found),
+                         [&](const Json& request) { return net::commandOf(request) == cmd; });
+    return found;
+}
+
+const Json& TestServer::lastRequest(std::string_view cmd) const {
+    const auto found = std::find_if(requests.rbegin(), requests.rend(),
+                                    [&](const Json& request) { return net::commandOf(request) == cmd; });
+    if (found == requests.rend())
+        throw std::runtime_error("The client has sent no " + std::string(cmd));
+    return *found;
+}
+
+std::vector<std::string> TestServer::commands() const {
+    std::vector<std::string> names;
+    for (const Json& request : requests) {
+        if (const auto cmd = net::commandOf(request); cmd != "/log")
+            names.emplace_back(cmd);
+    }
+    return names;
+}
+
+void TestServer::exchange() {
+    for (const auto& link : std::vector(_links)) {
+        if (!_holdingRequests)
+            forwardRequests(*link);
+        if (!_holdingReplies)
+            forwardReplies(*link);
+        if (!link->socket && link->requests.empty()) {
+            _sandbox.disconnect(link->id);
+            std::erase(_links, link);
+        }
+    }
+}
+
+void TestServer::note(std::string_view line) {
+    requests.push_back(core::parseJson(line));
+    requested.dispatch(requests.back());
+}
+
+void TestServer::forwardRequests(Link& link) {
+    if (!link.requests.empty())
+        _sandbox.receive(link.id, std::exchange(link.requests, {}));
+}
+
+void TestServer::forwardReplies(Link& link) {
+    std::string bytes;
+    for (const std::string& line : link.replies.append(_sandbox.takeOutput(link.id)))
+        bytes += altered(line);
+    deliver(link, bytes);
+}
+
+void TestServer::deliver(const Link& link, const std::string& bytes) const {
+    const std::size_t step = readSize == 0 ? bytes.size() : readSize;
+    for (std::size_t from = 0; link.socket && from < bytes.size(); from += step)
+        link.socket->postBytes(bytes.substr(from, step));
+}
+
+std::string TestServer::altered(const std::string& line) {
+    Json message = core::parseJson(line);
+    const auto found = _alterations.find(std::string(net::commandOf(message)));
+    // A copy, since an alteration may remove itself.
+    if (const Alteration alteration = found == _alterations.end() ? nullptr : found->second)
+        alteration(message);
+    if (message.is_null())
+        return "";
+    replying.dispatch(message);
+    return core::jsonText(message).append(LineBuffer::TERMINATOR);
+}
+
+} // namespace korvane::test

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/Json.hpp"
+#include "platform/network/Network.hpp"
+#include "sandbox/Sandbox.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvane::platform {
+class Inbox;
+}
+
+namespace korvane::test {
+
+using core::Json;
+using Alteration = std::function<void(Json&)>;
+
+/// The real sandbox behind a network that lives in the client's thread, and that a test can hold, alter and cut.
+/// Traffic moves in `exchange`, once a frame.
+class TestServer final : public platform::INetwork {
+public:
+    TestServer(platform::Inbox& inbox, sandbox::SandboxOptions options);
+    ~TestServer() override;
+
+    sandbox::Sandbox& sandbox() { return _sandbox; }
+    /// These three concern the player who logged in last. Only `credit` pushes.
+    core::Money balance() const { return _sandbox.balance(_sandbox.lastPlayer()); }
+    void setBalance(core::Money balance) { _sandbox.setBalance(_sandbox.lastPlayer(), balance); }
+    void credit(core::Money amount) { _sandbox.credit(_sandbox.lastPlayer(), amount); }
+
+    void push(std::string_view cmd, const Json& data = Json::object()) { _sandbox.push(cmd, data); }
+    /// Sends any bytes, as one read, behind what the sandbox has written so far. They pass replies that are held.
+    void sendRaw(std::string bytes);
+
+    /// The sandbox goes on answering, but what it writes waits, and is lost if the connection ends.
+    void holdReplies() { _holdingReplies = true; }
+    void releaseReplies() { _holdingReplies = false; }
+    /// Requests are listed, but wait before they reach the sandbox.
+    void holdRequests() { _holdingRequests = true; }
+    void releaseRequests() { _holdingRequests = false; }
+    /// Changes every reply or push of that `cmd` from now on; one made null is dropped. Null ends that.
+    void alterReplies(const std::string& cmd, Alteration alteration) { _alterations[cmd] = std::move(alteration); }
+    void alterNextReply(const std::string& cmd, Alteration alteration);
+    /// The most bytes that one read brings; 0 for no limit.
+    std::size_t readSize = 0;
+
+    /// Closes every connection from the server's side, and ends both holds.
+    void dropConnection();
+    /// Drops the connections and refuses new ones. The sandbox keeps its accounts and tokens.
+    void stop();
+    void start() { _listening = true; }
+    /// Reports a change of the device's network. Open connections stay open; offline, no new one opens.
+    void setOnline(bool online);
+
+    /// What the client sent, oldest first. A long run should clear it now and then.
+    std::vector<Json> requests;
+    std::vector<Json> requestsOf(std::string_view cmd) const;
+    /// Throws if there is none.
+    const Json& lastRequest(std::string_view cmd) const;
+    /// The `cmd` of each request, but for "/log".
+    std::vector<std::string> commands() const;
+    /// Raised for each request as it is written, and for each message just before it leaves. Listeners only watch.
+    core::Signal<Json> requested;
+    core::Signal<Json> replying;
+
+    void exchange();
+
+    std::unique_ptr<platform::ISocket> createSocket(platform::Transport transport) override;
+    bool online() const override { return _online; }
+    std::vector<platform::NetworkInterface> interfaces() const override { return {}; }
+
+private:
+    class Socket;
+    struct Link;
+
+    void note(std::string_view line);
+    void forwardRequests(Link& link);
+    void forwardReplies(Link& link);
+    void deliver(const Link& link, const std::string& bytes) const;
+    std::string altered(const std::string& line);
+
+    platform::Inbox& _inbox;
+    sandbox::Sandbox _sandbox;
+    std::vector<std::shared_ptr<Link>> _links;
+    std::map<std::string, Alteration> _alterations;
+    bool _holdingReplies = false;
+    bool _holdingRequests = false;
+    bool _listening = true;
+    bool _online = true;
+};
+
+} // namespace korvane::test
