@@ -1,8 +1,25 @@
 #include "app/config/AppConfig.hpp"
 #include "core/Injector.hpp"
+#include "lobby/model/CreditModel.hpp"
+#include "lobby/model/GameListModel.hpp"
+#include "lobby/model/GameManagerModel.hpp"
+#include "lobby/model/GameMenuScreenModel.hpp"
+#include "lobby/model/LobbyBalanceModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
+#include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/LobbyScreenManagerModel.hpp"
+#include "lobby/model/LobbyStateModel.hpp"
+#include "lobby/model/NotificationModel.hpp"
+#include "lobby/model/vo/CurrencyChanger.hpp"
 
 namespace korvane::app {
 
-void AppConfig::mapModels() const {}
+void AppConfig::mapModels() const {
+    using namespace lobby;
+
+    injector.singletons<LobbyStateModel, CurrencyChanger, LobbyBalanceModel, LobbyModel, CreditModel,
+                        LobbyScreenManagerModel, GameManagerModel, NotificationModel, LobbyLocaleModel,
+                        GameMenuScreenModel, GameListModel>();
+}
 
 } // namespace korvane::app
