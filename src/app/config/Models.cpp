@@ -11,6 +11,9 @@
 #include "lobby/model/LobbyStateModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
+#include "net/model/DeviceModel.hpp"
+#include "net/model/PanicModel.hpp"
+#include "net/model/UserModel.hpp"
 
 namespace korvane::app {
 
@@ -20,6 +23,7 @@ void AppConfig::mapModels() const {
     injector.singletons<LobbyStateModel, CurrencyChanger, LobbyBalanceModel, LobbyModel, CreditModel,
                         LobbyScreenManagerModel, GameManagerModel, NotificationModel, LobbyLocaleModel,
                         GameMenuScreenModel, GameListModel>();
+    injector.singletons<net::DeviceModel, net::UserModel, net::PanicModel>();
 }
 
 } // namespace korvane::app

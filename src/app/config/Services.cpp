@@ -5,16 +5,39 @@
 #include "lobby/service/SoundService.hpp"
 #include "lobby/service/ZipUtilService.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
+#include "net/service/Cashier.hpp"
+#include "net/service/Connectivity.hpp"
+#include "net/service/DeviceInfoService.hpp"
+#include "net/service/HTTPWebService.hpp"
+#include "net/service/HelloSocketService.hpp"
+#include "net/service/LoggerReportService.hpp"
+#include "net/service/LoginService.hpp"
+#include "net/service/Pushes.hpp"
+#include "net/service/SocketService.hpp"
 
 namespace korvane::app {
 
 void AppConfig::mapServices() const {
     using namespace lobby;
+    using namespace net;
 
+    injector.singleton<ISocketService, SocketService>();
+    injector.eager<ILoggerReportService, LoggerReportService>();
+    injector.singleton<IHTTPWebService, HTTPWebService>();
+    injector.singleton<ILoginService, LoginService>();
+    injector.singleton<ILogoutService, LogoutService>();
     injector.singleton<ILobbySoundService, SoundService>();
+    injector.eager<ISocketConnectionService, SocketConnectionService>();
+    injector.singleton<IDeviceInfoService, MobileDeviceInfoService>();
     injector.singleton<IGameSoundService, SoundService>();
     injector.eager<ILobbyLoaderService, LoaderService>();
     injector.eager<IGameLoaderService, LoaderService>();
+    injector.eager<IBalanceSocketService, BalanceSocketService>();
+    injector.eager<IHelloSocketService, HelloSocketService>();
+    injector.eager<IServerRequestedActionsService, ServerRequestedActionsService>();
+    injector.eager<IMessageService, MessageService>();
+    injector.singleton<ICashierService, RequestCashierPinService>();
+    injector.singleton<INetworkInfoService, NetworkInfoService>();
     injector.singleton<IZipUtilService, ZipUtilService>();
 
     auto& loadingProgress = injector.get<LobbyAssetLoadingProgress>();
