@@ -76,7 +76,7 @@ public:
 
     /// The textures whose names begin with the prefix, sorted by name. The sheets of atlases and fonts are left out.
     std::vector<TexturePtr> textures(std::string_view prefix) const;
-    /// How many assets of all kinds are held.
+    /// How many files of all kinds are held.
     std::size_t assetCount() const;
 
 private:

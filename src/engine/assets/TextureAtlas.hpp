@@ -16,6 +16,9 @@ using TexturesByName = std::map<std::string, TexturePtr, std::less<>>;
 /// Those whose names begin with the prefix, in the order of their names.
 std::vector<TexturePtr> texturesWithPrefix(const TexturesByName& textures, std::string_view prefix);
 
+/// An entry's `x`, `y`, `width` and `height`. Throws an `AssetError` that names the entry unless they lie on the sheet.
+Rect regionOnSheet(const XmlElement& entry, const Texture& sheet, std::string_view entryName);
+
 /// One sheet and the named frames on it.
 class TextureAtlas {
 public:

@@ -22,6 +22,8 @@ public:
     void registerFont(std::string name, FontPtr font);
     /// Texts that already use the font keep it.
     void unregisterFont(std::string_view name);
+    /// Null for a name that is not registered.
+    FontPtr registered(std::string_view name) const;
     /// Sorted.
     std::vector<std::string> registeredNames() const;
 

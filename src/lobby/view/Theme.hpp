@@ -33,7 +33,8 @@ protected:
 class VaroSlotsTheme final : public BaseVaroSlotsTheme {
 public:
     /// Throws without an atlas. A texture that the atlas lacks leaves its skin empty.
-    VaroSlotsTheme(engine::Engine& engine, std::shared_ptr<const engine::TextureAtlas> atlas, double scaleFactor);
+    VaroSlotsTheme(engine::Engine& engine, std::shared_ptr<const engine::TextureAtlas> lobbyAtlas,
+                   double uiScaleFactor);
 
     const std::shared_ptr<const engine::TextureAtlas> atlas;
     /// The theme's own sizes are fixed, and not multiplied by it.

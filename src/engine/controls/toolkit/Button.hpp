@@ -33,6 +33,7 @@ protected:
     void onRemovedFromStage() override;
 
 private:
+    void letGo();
     /// The icon's width with the gap to the label.
     double iconRoom() const;
 

@@ -35,6 +35,7 @@ public:
 private:
     double iconWidth(const ItemStyle& style, double height) const;
     double accessoryWidth(const ItemStyle& style) const;
+    void stackAccessoryUnderLabel(const ItemStyle& style);
 
     TextBlock _label;
     TextBlock _iconLabel;

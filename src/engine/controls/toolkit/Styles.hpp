@@ -15,6 +15,15 @@ namespace korvane::engine::toolkit {
 /// A gap that sets two parts as far apart as there is room.
 inline constexpr double UNBOUNDED = std::numeric_limits<double>::infinity();
 
+/// The texture's width and height; 0 for null.
+Point sizeOf(const TexturePtr& texture);
+/// The larger width and the larger height.
+Point atLeast(Point size, Point least);
+/// A rectangle of that size around the middle of the area.
+Rect centeredIn(const Rect& area, Point size);
+/// Draws the texture in the middle of the area, shrunk as far as it must be to fit. Null draws nothing.
+void drawFitted(Painter& painter, const TexturePtr& texture, const Rect& area);
+
 struct ControlState {
     bool enabled = true;
     bool down = false;
