@@ -94,7 +94,7 @@ Subscription SignalBase::attach(Scope& scope, Callback callback, const CallbackI
     return scope.adopt(listener);
 }
 
-void SignalBase::deliver(const void* values) {
+void SignalBase::deliver(const void* values, const bool* stop) {
     if (!_listeners)
         return;
 
@@ -109,7 +109,7 @@ void SignalBase::deliver(const void* values) {
     Listeners& listeners = *dispatch.listeners;
     ++listeners.dispatching;
 
-    for (std::size_t i = 0, count = listeners.all.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = listeners.all.size(); i < count && !(stop && *stop); ++i) {
         Listener& listener = *listeners.all[i];
         if (!listener.active())
             continue;

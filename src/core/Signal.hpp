@@ -34,7 +34,7 @@ protected:
     using Callback = std::function<void(const void*)>;
 
     Subscription attach(Scope& scope, Callback callback, const CallbackId& id, Priority priority, bool once);
-    void deliver(const void* values);
+    void deliver(const void* values, const bool* stop = nullptr);
 
 private:
     struct Listener;
@@ -79,6 +79,12 @@ public:
     void dispatch(Values... values) {
         const Arguments arguments{values...};
         deliver(&arguments);
+    }
+
+    /// As `dispatch`, but no further listener is called once `stop` is true.
+    void dispatchUntil(const bool& stop, Values... values) {
+        const Arguments arguments{values...};
+        deliver(&arguments, &stop);
     }
 
 private:

@@ -121,7 +121,6 @@ private:
     static constexpr double DEFAULT_FRAME_RATE = 60;
 
     EngineContext _context;
-    std::unique_ptr<Renderer> _renderer;
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<Stage> _nativeOverlay;
     std::shared_ptr<PopUps> _popUps;
@@ -132,10 +131,10 @@ private:
     std::shared_ptr<Focus> _focus;
     std::shared_ptr<Fonts> _fonts;
     std::shared_ptr<const toolkit::Theme> _theme;
+    std::unique_ptr<Renderer> _renderer;
     RootFactory _rootFactory;
     double _frameRate = DEFAULT_FRAME_RATE;
     bool _started = false;
-    bool _exposed = true;
     core::Scope _scope;
 };
 

@@ -32,6 +32,8 @@ public:
     void removeChild(DisplayObject& child);
     void removeChild(const DisplayObjectPtr& child);
     void removeChildren();
+    /// Lets go of all children without any notice, for when the whole client ends.
+    void abandonChildren();
 
     /// Bottom to top. Copy the list before adding, removing or disposing children in a loop.
     const std::vector<DisplayObjectPtr>& children() const { return _children; }
@@ -68,6 +70,8 @@ private:
     void reorder(DisplayObject& child, std::size_t index);
 
     std::vector<DisplayObjectPtr> _children;
+    /// Counts the changes to the list.
+    unsigned _edits = 0;
 };
 
 } // namespace korvane::engine

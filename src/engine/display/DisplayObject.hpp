@@ -181,13 +181,15 @@ private:
     friend class Stage;
     struct Signals;
 
-    virtual Stage* asStage() { return nullptr; }
     virtual void announceChildren() {}
     virtual void forgetStage() { _announcedOn = nullptr; }
 
     void place(double& field, double value);
     /// Raises the notices that are due since the object, or an ancestor, changed its parent.
     void announce();
+    void tellStageState();
+    /// As `invalidate`, whether or not this object itself shows.
+    void invalidateAround();
     bool maskLetsThrough(Point point) const;
     Signals& signals();
     template <typename Deliver>
@@ -211,7 +213,12 @@ private:
     DisplayObject* _masked = nullptr;
     std::shared_ptr<Filter> _filter;
     Container* _parent = nullptr;
+    /// This object, if it is a stage.
+    Stage* _asStage = nullptr;
+    /// The stage that has announced this object and not yet its leaving.
     Stage* _announcedOn = nullptr;
+    /// What the object itself and its listeners were last told.
+    bool _toldOnStage = false;
     std::unique_ptr<Signals> _signals;
     core::Scope _scope;
 };

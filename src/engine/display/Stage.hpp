@@ -38,8 +38,6 @@ private:
     friend class DisplayObject;
     friend class Container;
 
-    Stage* asStage() override { return this; }
-
     core::ReleasePool& _releasePool;
     Rect _area;
     Color _color = BLACK;

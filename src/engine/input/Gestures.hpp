@@ -31,12 +31,15 @@ public:
 
 private:
     void onFinger(const Finger& finger);
+    void fail();
 
     Engine& _engine;
     LongPressOptions _options;
     std::vector<long long> _fingers;
-    /// The press was recognised or has failed; nothing more happens until all fingers are up.
-    bool _settled = false;
+    /// A finger has moved, left or been one too many; nothing more happens until all are up.
+    bool _failed = false;
+    /// Ends when the target is disposed of or gone.
+    core::Subscription _watch;
     core::Scope _wait;
     core::Scope _scope;
 };
@@ -54,7 +57,8 @@ public:
 
 private:
     void onFinger(const Finger& finger);
-    void follow(Point offset);
+    void reset();
+    void finish(Point offset);
     bool allows(Point offset) const;
 
     Engine& _engine;

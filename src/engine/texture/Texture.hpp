@@ -63,6 +63,8 @@ public:
     std::span<const Patch> patches() const;
 
 private:
+    void findPatches() const;
+
     std::shared_ptr<TextureSource> _source;
     double _width;
     double _height;
