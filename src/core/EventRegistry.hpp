@@ -65,7 +65,7 @@ private:
     template <Record First, class... Rest>
     static FieldValue read(std::string_view wanted, const First& first, const Rest&...) {
         FieldValue value;
-        forEachField(first, [&](std::string_view name, const auto& field) {
+        forEachProperty(first, [&](std::string_view name, const auto& field) {
             if (name == wanted)
                 value = plain(field);
         });
@@ -79,7 +79,7 @@ private:
         event.valueType = nameOf(typeid(First));
         if constexpr (Record<First>) {
             const First blank{};
-            forEachField(blank, [&](std::string_view name, const auto&) { event.fields.emplace_back(name); });
+            forEachProperty(blank, [&](std::string_view name, const auto&) { event.fields.emplace_back(name); });
         }
     }
 

@@ -22,4 +22,13 @@ void forEachField([[maybe_unused]] T& record, [[maybe_unused]] Visit visit) {
     });
 }
 
+/// As `forEachField`, and then the results of the listed member functions, which take no arguments.
+template <Record T, class Visit>
+void forEachProperty([[maybe_unused]] const T& record, [[maybe_unused]] Visit visit) {
+    using namespace boost::describe;
+    forEachField(record, visit);
+    boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited | mod_function>>(
+        [&](auto function) { visit(function.name, (record.*function.pointer)()); });
+}
+
 } // namespace korvane::core

@@ -1,5 +1,15 @@
 #include "app/config/AppConfig.hpp"
 #include "core/Injector.hpp"
+#include "game/model/BonusModel.hpp"
+#include "game/model/FreeSpinModel.hpp"
+#include "game/model/GameLocaleModel.hpp"
+#include "game/model/GameTokenModel.hpp"
+#include "game/model/PayLineModel.hpp"
+#include "game/model/SlotConfigModel.hpp"
+#include "game/model/SlotGameStateModel.hpp"
+#include "game/model/SlotReelsModel.hpp"
+#include "game/model/TargetCodeModel.hpp"
+#include "game/model/TeardownModel.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
@@ -18,12 +28,18 @@
 namespace korvane::app {
 
 void AppConfig::mapModels() const {
+    using namespace game;
     using namespace lobby;
 
     injector.singletons<LobbyStateModel, CurrencyChanger, LobbyBalanceModel, LobbyModel, CreditModel,
                         LobbyScreenManagerModel, GameManagerModel, NotificationModel, LobbyLocaleModel,
                         GameMenuScreenModel, GameListModel>();
     injector.singletons<net::DeviceModel, net::UserModel, net::PanicModel>();
+
+    injector.singletons<GameLocaleModel, BonusModel, FreeSpinModel, PayLineModel, SlotConfigModel, SlotReelsModel,
+                        GameTokenModel, TargetCodeModel, TeardownModel>();
+    injector.transient<baseGame::IBaseGameStateModel>();
+    injector.transient<ISlotGameStateModel>();
 }
 
 } // namespace korvane::app

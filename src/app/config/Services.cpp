@@ -1,5 +1,11 @@
 #include "app/config/AppConfig.hpp"
 #include "core/Injector.hpp"
+#include "game/service/BonusService.hpp"
+#include "game/service/GameChannel.hpp"
+#include "game/service/GameExitService.hpp"
+#include "game/service/GameInitService.hpp"
+#include "game/service/SpinService.hpp"
+#include "game/service/TargetCodeService.hpp"
 #include "game/signal/SessionEvents.hpp"
 #include "lobby/service/LoaderService.hpp"
 #include "lobby/service/SoundService.hpp"
@@ -18,6 +24,7 @@
 namespace korvane::app {
 
 void AppConfig::mapServices() const {
+    using namespace game;
     using namespace lobby;
     using namespace net;
 
@@ -42,7 +49,14 @@ void AppConfig::mapServices() const {
 
     auto& loadingProgress = injector.get<LobbyAssetLoadingProgress>();
     injector.get<ILobbyLoaderService>().reportTo(injector.get<LobbyAssetsLoaded>(), loadingProgress);
-    injector.get<IGameLoaderService>().reportTo(injector.get<game::GameAssetsLoaded>(), loadingProgress);
+    injector.get<IGameLoaderService>().reportTo(injector.get<GameAssetsLoaded>(), loadingProgress);
+
+    injector.singleton<GameChannel>();
+    injector.singleton<IGameInitService, GameInitService>();
+    injector.singleton<IGameExitService, GameExitService>();
+    injector.singleton<ISpinService, SpinService>();
+    injector.singleton<IBonusService, BonusService>();
+    injector.singleton<ITargetService, TargetCodeService>();
 }
 
 } // namespace korvane::app

@@ -3,10 +3,14 @@
 #include "core/Signal.hpp"
 #include "game/model/vo/Reels.hpp"
 #include "game/model/vo/ReelsConfig.hpp"
+#include "game/model/vo/SpinResponse.hpp"
+#include "net/model/vo/Session.hpp"
 
 namespace korvane::game {
 
 struct ReelSpinStarted : core::Signal<> {};
+/// Mapped, but not raised: the spin service runs its command directly.
+struct SpinResponseReceived : core::Signal<SpinResponseVO, net::BalanceVO> {};
 /// The server has said where the reels stop.
 struct SymbolsPositionUpdated : core::Signal<ReelPositions> {};
 struct SpecialSpinStarted : core::Signal<SpecialSpinSymbolOptionsVO> {};

@@ -3,6 +3,7 @@
 #include "core/Logger.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
+#include "lobby/model/vo/Messages.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/model/vo/Vocabulary.hpp"
@@ -24,7 +25,7 @@ bool LobbyCanPlayGameGuard::approve() const {
         return false;
     if (user.switchers->canPlayGame)
         return true;
-    notifications.showNotificationMessage("Games disabled for this account. Please contact your administrator");
+    notifications.showNotificationMessage(GAMES_DISABLED_NOTICE);
     return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/Record.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,20 @@ namespace korvane::game {
 /// For each reel, an entry a row; the entry `STICKY_WILD` marks a wild that stays for the series.
 using StickyWildPositions = std::vector<std::vector<std::string>>;
 inline constexpr std::string_view STICKY_WILD = "W";
+
+/// The `freeSpin` object of a round's reply or of a resumed game.
+struct FreeSpinReportVO {
+    int freeSpinLeft = 0;
+    int freeSpinWon = 0;
+    int totalFreeSpinWon = 0; // only of a resumed game
+    core::Money totalWin = 0; // only of a resumed game
+    std::optional<std::string> extraScatter;
+    std::optional<StickyWildPositions> stickyWildPositions;
+
+    int played() const { return std::max(totalFreeSpinWon, 0) - std::max(freeSpinLeft, 0); }
+};
+BOOST_DESCRIBE_STRUCT(FreeSpinReportVO, (),
+                      (freeSpinLeft, freeSpinWon, totalFreeSpinWon, totalWin, extraScatter, stickyWildPositions))
 
 struct FreeSpinActiveVO {
     bool active = false;

@@ -21,6 +21,10 @@ struct LobbyMessageID {
     static constexpr std::string_view INVITE_FRIEDS_READY = "inviteFriendsReady";
 };
 
+/// What the lobby and a running game both say, in any language, when the account may not play.
+inline constexpr std::string_view GAMES_DISABLED_NOTICE =
+    "Games disabled for this account. Please contact your administrator";
+
 /// Placeholders in lobby texts. Only the first occurrence of each is replaced.
 struct LobbyMessageWildChar {
     static constexpr std::string_view GAME_ID = "%gameId";

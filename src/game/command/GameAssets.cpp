@@ -1,0 +1,137 @@
+#include "game/command/GameAssets.hpp"
+
+#include "baseGame/model/IBaseGameStateModel.hpp"
+#include "core/CommandMap.hpp"
+#include "core/JsonMapping.hpp"
+#include "core/Logger.hpp"
+#include "core/Number.hpp"
+#include "engine/Engine.hpp"
+#include "engine/assets/AssetManager.hpp"
+#include "engine/display/Stage.hpp"
+#include "game/command/Teardown.hpp"
+#include "game/model/GameLocaleModel.hpp"
+#include "game/model/SlotConfigModel.hpp"
+#include "game/model/vo/GameLocale.hpp"
+#include "game/model/vo/Session.hpp"
+#include "game/model/vo/TargetCode.hpp"
+#include "game/service/TargetCodeService.hpp"
+#include "game/signal/SessionEvents.hpp"
+#include "lobby/command/ConfigureSounds.hpp"
+#include "lobby/command/GameHosting.hpp"
+#include "lobby/command/UISettings.hpp"
+#include "lobby/model/GameManagerModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
+#include "lobby/model/vo/AssetLocation.hpp"
+#include "lobby/model/vo/UISettings.hpp"
+#include "lobby/model/vo/Vocabulary.hpp"
+#include "lobby/service/LoaderService.hpp"
+#include "lobby/service/SoundService.hpp"
+#include "lobby/view/GamePreloader.hpp"
+#include "ui/model/vo/UILayer.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace korvane::game {
+namespace {
+
+const std::string& currentGameId(const lobby::GameManagerModel& gameManager) {
+    return gameManager.currentGame().value().name;
+}
+
+} // namespace
+
+bool GameAssetsLoadedGuard::approve() const {
+    if (state.gameAssetsLoaded())
+        logger.warn("GameAssetsLoaded Guard blocked the command. Assets are already loaded");
+    return !state.gameAssetsLoaded();
+}
+
+void GameAssetsLoadedCommand::execute() const {
+    if (std::exchange(state.packConfigurationRead, true))
+        return takeTexturesAndSounds();
+    try {
+        takeConfiguration();
+    } catch (const std::exception& fault) {
+        commands.execute<AbortGameCommand>(AbortGameVO{.reason = fault.what(), .sendExitGame = false});
+    }
+}
+
+void GameAssetsLoadedCommand::takeConfiguration() const {
+    const std::string& gameId = currentGameId(gameManager);
+    engine::AssetManager* assets = &loader.assetManager();
+    if (!assets->object(gameId))
+        throw std::runtime_error("NO CONFIG FOR THE " + gameId + ", OR CONFIG JSON HAS ERROR");
+
+    commands.execute<lobby::ConfigureGameWithLoadedConfigCommand>();
+    commands.execute<ConfigureTargetedCodesCommand>(assets);
+    commands.execute<ConfigureGameLocaleCommand>(assets);
+    commands.execute<lobby::ConfigureUISettingsCommand>(lobby::UISettingsRef{uiSettings()});
+    commands.execute<FixGamePreloaderCommand>();
+    commands.execute<LoadGameAssetsCommand>(lobby::UISettingsRef{uiSettings()});
+}
+
+void GameAssetsLoadedCommand::takeTexturesAndSounds() const {
+    commands.execute<PopulateLoadedTexturesCommand>(lobby::UISettingsRef{uiSettings()});
+    commands.execute<lobby::ConfigureSoundsCommand>(&loader.assetManager());
+    state.setGameAssetsLoaded(true);
+}
+
+lobby::UISettingsVO& GameAssetsLoadedCommand::uiSettings() const {
+    const std::shared_ptr<ui::UIConfigVO>& config = slotConfig.uiConfig;
+    if (!config || !config->ui)
+        throw std::runtime_error("The configuration of " + currentGameId(gameManager) + " has no \"ui.ui\"");
+    return *config->ui;
+}
+
+void ConfigureTargetedCodesCommand::execute() const {
+    const auto file = assets->object(currentGameId(gameManager) + std::string(lobby::ConfigSuffix::TARGETED_CODES));
+    testCodes.configureTargetsCodes(file ? core::fromJson<TargetedCodesVO>(*file) : TargetedCodesVO());
+}
+
+void ConfigureGameLocaleCommand::execute() const {
+    const std::string stem = currentGameId(gameManager) + std::string(lobby::ConfigSuffix::LOCALE);
+    auto file = assets->object(stem + "%2B" + lobbyLocale.locale());
+    if (!file)
+        file = assets->object(stem + "+" + lobbyLocale.locale());
+    if (!file)
+        logger.error("The game has no readable {}+{}", stem, lobbyLocale.locale());
+    locale.localeVO = file ? core::fromJson<GameLocaleVO>(*file) : GameLocaleVO();
+}
+
+void LoadGameAssetsCommand::execute() const {
+    const std::string& gameId = currentGameId(gameManager);
+    const std::string scale = core::shortestText(chosen.settings.scaleFactorUsed.value());
+    loader.loadAssets({lobby::ApplicationStorageDirectoryVO(),
+                       GameAssetName::folder(gameId, GameAssetName::ASSET_SUFFIX) + "/" + scale,
+                       GameAssetName::folder(gameId, GameAssetName::SOUNDS_SUFFIX)});
+}
+
+void PopulateLoadedTexturesCommand::execute() const {
+    loader.assetManager().textureScale = chosen.settings.scaleFactorUsed.value();
+    gameManager.assetManager = &loader.assetManager();
+}
+
+void FixGamePreloaderCommand::execute() const {
+    if (const auto preloader = engine.stage().childByName(lobby::GamePreloader::NAME)) {
+        preloader->setWidth(std::trunc(engine.stage().stageWidth()));
+        preloader->setHeight(std::trunc(engine.stage().stageHeight()));
+    }
+}
+
+void RemoveStagePreloaderCommand::execute() const {
+    if (const auto preloader = engine.stage().childByName(lobby::GamePreloader::NAME))
+        preloader->dispose();
+}
+
+void GameInitializedCommand::execute() const {
+    commands.execute<RemoveStagePreloaderCommand>();
+    if (gameManager.soundActive && !sounds.active())
+        sounds.enableSounds();
+    else if (!gameManager.soundActive && sounds.active())
+        sounds.disableSounds();
+    if (!locale.gsid().empty())
+        gameIDUpdated.dispatch({locale.gsid()});
+}
+
+} // namespace korvane::game

@@ -1,0 +1,122 @@
+#pragma once
+
+namespace korvane::core {
+class CommandMap;
+class Logger;
+} // namespace korvane::core
+
+namespace korvane::engine {
+class AssetManager;
+class Engine;
+} // namespace korvane::engine
+
+namespace korvane::lobby {
+class GameManagerModel;
+class IGameLoaderService;
+class IGameSoundService;
+class LobbyLocaleModel;
+struct UISettingsRef;
+struct UISettingsVO;
+} // namespace korvane::lobby
+
+namespace korvane::baseGame {
+class IBaseGameStateModel;
+}
+
+namespace korvane::game {
+
+class GameLocaleModel;
+class ITargetService;
+class SlotConfigModel;
+struct GameIDUpdated;
+
+// A game's pack loads in two batches: its configuration and texts, which choose the texture scale, and then its
+// textures and sounds.
+
+/// Lets nothing through once both batches have been taken.
+struct GameAssetsLoadedGuard {
+    const baseGame::IBaseGameStateModel& state;
+    core::Logger& logger;
+
+    bool approve() const;
+};
+
+/// Takes a completed batch. A configuration that cannot be read ends the game.
+struct GameAssetsLoadedCommand {
+    baseGame::IBaseGameStateModel& state;
+    core::CommandMap& commands;
+    const lobby::GameManagerModel& gameManager;
+    lobby::IGameLoaderService& loader;
+    const SlotConfigModel& slotConfig;
+
+    void execute() const;
+
+private:
+    void takeConfiguration() const;
+    void takeTexturesAndSounds() const;
+    lobby::UISettingsVO& uiSettings() const;
+};
+
+/// Reads the pack's test codes. A pack without the file has none.
+struct ConfigureTargetedCodesCommand {
+    engine::AssetManager* const& assets;
+    const lobby::GameManagerModel& gameManager;
+    ITargetService& testCodes;
+
+    void execute() const;
+};
+
+/// Reads the pack's texts in the player's language.
+struct ConfigureGameLocaleCommand {
+    engine::AssetManager* const& assets;
+    core::Logger& logger;
+    const lobby::GameManagerModel& gameManager;
+    const lobby::LobbyLocaleModel& lobbyLocale;
+    GameLocaleModel& locale;
+
+    void execute() const;
+};
+
+/// Starts the second batch.
+struct LoadGameAssetsCommand {
+    const lobby::UISettingsRef& chosen;
+    const lobby::GameManagerModel& gameManager;
+    lobby::IGameLoaderService& loader;
+
+    void execute() const;
+};
+
+/// Hands the textures to the views, with the scale by which they multiply design units.
+struct PopulateLoadedTexturesCommand {
+    const lobby::UISettingsRef& chosen;
+    lobby::GameManagerModel& gameManager;
+    lobby::IGameLoaderService& loader;
+
+    void execute() const;
+};
+
+/// Stretches the preloader over the stage, whose size the game's settings have changed.
+struct FixGamePreloaderCommand {
+    engine::Engine& engine;
+
+    void execute() const;
+};
+
+struct RemoveStagePreloaderCommand {
+    engine::Engine& engine;
+
+    void execute() const;
+};
+
+/// Uncovers the built screen and gives the game its sound.
+struct GameInitializedCommand {
+    core::CommandMap& commands;
+    const lobby::GameManagerModel& gameManager;
+    lobby::IGameSoundService& sounds;
+    const GameLocaleModel& locale;
+    GameIDUpdated& gameIDUpdated;
+
+    void execute() const;
+};
+
+} // namespace korvane::game

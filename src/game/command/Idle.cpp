@@ -1,0 +1,54 @@
+#include "game/command/Idle.hpp"
+
+#include "baseGame/model/IBaseGameStateModel.hpp"
+#include "baseGame/model/vo/GameState.hpp"
+#include "bingoGame/signal/SharedEvents.hpp"
+#include "game/model/FreeSpinModel.hpp"
+#include "game/model/GameLocaleModel.hpp"
+#include "game/signal/CreditEvents.hpp"
+#include "game/signal/InputEvents.hpp"
+#include "lobby/model/CreditModel.hpp"
+#include "lobby/model/vo/Messages.hpp"
+#include "platform/system/System.hpp"
+
+namespace korvane::game {
+
+bool outOfCredits(const lobby::CreditModel& credits, const FreeSpinModel& freeSpins) {
+    return credits.maxTotalBet() == 0 && !freeSpins.active();
+}
+
+void HandleGameIdleCreditsCommand::execute() const {
+    if (const auto deposit = std::exchange(credits.pendingDeposit, std::nullopt))
+        credits.setBalance(*deposit);
+
+    const core::Money affordable = credits.maxBetPerLine();
+    if (credits.betPerLine() > affordable)
+        credits.setBetPerLine(affordable != 0 ? affordable : credits.betPerLine());
+    else if (affordable != 0 && credits.betPerLine() < credits.minBetPerLine())
+        credits.setBetPerLine(credits.minBetPerLine());
+
+    if (outOfCredits(credits, freeSpins)) {
+        if (state.autoPlay())
+            state.setAutoPlay(false);
+        noMoreCredits.dispatch({.noMoreCredits = true});
+        locale.showInfo(lobby::GameMessageID::NO_CREDITS);
+    }
+}
+
+void SetKeepAwakeCommand::execute() const {
+    const auto mode = state && state->autoPlay() ? platform::IdleMode::KeepAwake : platform::IdleMode::Normal;
+    if (system.idleMode() != mode)
+        system.setIdleMode(mode);
+}
+
+void AutoPlayClickedCommand::execute() const {
+    state.setAutoPlay(!state.autoPlay());
+    if (!state.autoPlay())
+        return;
+    if (state.name() == baseGame::GameStateModelName::SLOT)
+        slotStartClicked.dispatch();
+    else
+        bingoStartClicked.dispatch();
+}
+
+} // namespace korvane::game

@@ -1,0 +1,92 @@
+#include "game/command/SlotConfiguration.hpp"
+
+#include "core/JsonMapping.hpp"
+#include "core/Logger.hpp"
+#include "game/model/BonusModel.hpp"
+#include "game/model/PayLineModel.hpp"
+#include "game/model/SlotConfigModel.hpp"
+#include "game/model/SlotReelsModel.hpp"
+#include "game/model/vo/Bonus.hpp"
+#include "game/model/vo/GameConfig.hpp"
+#include "game/model/vo/PayLinesConfig.hpp"
+#include "game/model/vo/ReelsConfig.hpp"
+#include "game/model/vo/Symbols.hpp"
+#include "lobby/model/vo/EventRecords.hpp"
+#include "ui/model/vo/Effects.hpp"
+#include "ui/model/vo/UILayer.hpp"
+
+#include <stdexcept>
+
+namespace korvane::game {
+namespace {
+
+/// Far above any real game's counts. The views make an object for each thing counted.
+constexpr int MAX_REEL_COUNT = 32;
+constexpr int MAX_POOL_COUNT = 1000;
+
+void require(bool usable, std::string_view key) {
+    if (!usable)
+        throw std::runtime_error(fmt::format("The game's configuration has no usable \"{}\"", key));
+}
+
+template <class Block>
+Block readBlock(const core::Json& file, std::string_view key) {
+    Block block;
+    require(core::fill(block, core::at(file, key)), key);
+    return block;
+}
+
+ui::UIConfigVO readUI(const core::Json& file, core::Logger& logger) {
+    auto config = readBlock<ui::UIConfigVO>(file, "ui");
+    ui::readLayerEffects(config.layers, core::at(file, "ui.layers"), ui::EffectHost::SlotLayer, logger);
+    return config;
+}
+
+SlotReelsConfigVO readReels(const core::Json& file) {
+    auto reels = readBlock<SlotReelsConfigVO>(file, "slotReels");
+    require(reels.rows > 0 && reels.rows <= MAX_REEL_COUNT, "slotReels.rows");
+    require(reels.aboveItems >= 0 && reels.aboveItems <= MAX_REEL_COUNT, "slotReels.aboveItems");
+    require(reels.belowItems >= 0 && reels.belowItems <= MAX_REEL_COUNT, "slotReels.belowItems");
+    return reels;
+}
+
+void readComponents(SymbolConfigVO& symbol, const core::Json& entry, core::Logger& logger) {
+    symbol.reelItemComponents = ui::readEffects(core::at(entry, "reelItemComponents"), ui::EffectHost::Symbol, logger);
+}
+
+SymbolsConfigVO readSymbols(const core::Json& file, core::Logger& logger) {
+    auto symbols = readBlock<SymbolsConfigVO>(file, "symbols");
+    const core::Json& entries = core::at(file, "symbols.symbolList");
+    require(entries.is_array(), "symbols.symbolList");
+    require(symbols.defaultInitial <= MAX_POOL_COUNT, "symbols.defaultInitial");
+
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        SymbolConfigVO& symbol = symbols.symbolList[index];
+        require(symbol.initial <= MAX_POOL_COUNT, "symbols.symbolList.initial");
+        if (core::asText(core::at(entries[index], "animationType")) == ui::AnimationType::OBSOLETE)
+            readComponents(symbol, entries[index], logger);
+    }
+    for (const auto& particles : symbols.particlePool)
+        require(particles.amount <= MAX_POOL_COUNT, "symbols.particlePool.amount");
+    if (symbols.extraScatter)
+        readComponents(*symbols.extraScatter, core::at(file, "symbols.extraScatter"), logger);
+    return symbols;
+}
+
+} // namespace
+
+void ConfigureSlotGameWithLoadedConfig::execute() const {
+    const core::Json& file = *loaded.gameConfigObject;
+    config.gameConfig = readBlock<GameConfigVO>(file, "game");
+
+    const auto payLinesConfig = readBlock<PayLinesConfigVO>(file, "payLines");
+    payLines.freeSpinPopUpActive = config.gameConfig->freeSpinPopUpActive;
+    payLines.configure(payLinesConfig);
+
+    config.uiConfig = std::make_shared<ui::UIConfigVO>(readUI(file, logger));
+    reels.setSlotReelsConfig(readReels(file));
+    config.setSymbolsConfig(readSymbols(file, logger));
+    bonus.config = core::fromJson<BonusConfigVO>(core::at(file, "bonus"));
+}
+
+} // namespace korvane::game

@@ -1,0 +1,87 @@
+#include "game/command/Teardown.hpp"
+
+#include "baseGame/model/IBaseGameStateModel.hpp"
+#include "core/Clock.hpp"
+#include "core/CommandMap.hpp"
+#include "core/Logger.hpp"
+#include "core/ScopeExit.hpp"
+#include "core/Text.hpp"
+#include "game/command/GameAssets.hpp"
+#include "game/command/SlotSession.hpp"
+#include "game/model/FreeSpinModel.hpp"
+#include "game/model/GameLocaleModel.hpp"
+#include "game/model/GameTokenModel.hpp"
+#include "game/model/TeardownModel.hpp"
+#include "game/service/GameExitService.hpp"
+#include "game/service/TargetCodeService.hpp"
+#include "lobby/model/CreditModel.hpp"
+#include "lobby/model/GameManagerModel.hpp"
+#include "lobby/model/LobbyBalanceModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
+#include "lobby/model/NotificationModel.hpp"
+#include "lobby/model/vo/Messages.hpp"
+#include "lobby/model/vo/Vocabulary.hpp"
+#include "lobby/service/LoaderService.hpp"
+#include "lobby/service/SoundService.hpp"
+#include "net/command/Logout.hpp"
+
+namespace korvane::game {
+
+void DestroyGameCommand::execute() const {
+    if (teardown.running || !gameManager.currentGame())
+        return;
+    teardown.running = true;
+    const core::ScopeExit finished([this] { teardown.running = false; });
+
+    if (gameManager.currentGame()->type == lobby::GameType::SLOT_GAME)
+        commands.execute<DestroySlotGameCommand>(request);
+}
+
+void AbortGameCommand::execute() const {
+    logger.error("{}", abort.reason);
+    commands.execute<DestroyGameCommand>(DestroyGameVO{.force = true, .sendExitGame = abort.sendExitGame});
+}
+
+void SlotGameExitClickedCommand::execute() const {
+    commands.execute<DestroyGameCommand>(DestroyGameVO());
+}
+
+void LogOutOnErrorCommand::execute() const {
+    logger.debug("SPIN TIMEOUT COMMAND");
+    const std::string gameId = gameManager.currentGame() ? gameManager.currentGame()->name : "";
+    const std::string message = core::replacedFirst(lobbyLocale.getMessageAboutGame(error.messageID, gameId),
+                                                    lobby::LobbyMessageWildChar::GAME_ID, gameId);
+
+    commands.execute<DestroyGameCommand>(DestroyGameVO{.force = true, .sendExitGame = false});
+    commands.execute<net::LogoutRequestedCommand>();
+    notifications.showNotificationMessage(message);
+}
+
+void StopPlayCommand::execute() const {
+    // An unforced end can pass through idle, which spends the deposit, and can start a count of the balance.
+    const auto heldDeposit = credits.pendingDeposit;
+    clock.purge();
+    if (state)
+        state->endGame(request.force);
+    clock.purge();
+    lobbyBalance.takeOver(credits.leaveGame(heldDeposit));
+}
+
+void CloseGameSessionCommand::execute() const {
+    sounds.endGameService();
+    if (request.sendExitGame && gameManager.currentGame())
+        exitService.exitGame(gameManager.currentGame()->type);
+    testCodes.destroy();
+    token.destroy();
+    locale.destroy();
+    freeSpins.destroy();
+}
+
+void ReturnToLobbyCommand::execute() const {
+    injector.unbind<baseGame::IBaseGameStateModel>();
+    commands.execute<RemoveStagePreloaderCommand>();
+    gameManager.endGame();
+    loader.unloadAssets();
+}
+
+} // namespace korvane::game

@@ -1,0 +1,83 @@
+#include "game/service/GameChannel.hpp"
+
+#include "baseGame/model/IBaseGameStateModel.hpp"
+#include "core/CommandMap.hpp"
+#include "core/Json.hpp"
+#include "core/Logger.hpp"
+#include "game/command/Teardown.hpp"
+#include "game/model/GameTokenModel.hpp"
+#include "game/model/TargetCodeModel.hpp"
+#include "game/model/vo/Reply.hpp"
+#include "game/model/vo/Session.hpp"
+#include "game/signal/SessionEvents.hpp"
+#include "lobby/model/vo/Messages.hpp"
+#include "net/model/DeviceModel.hpp"
+#include "net/model/UserModel.hpp"
+#include "net/service/SocketService.hpp"
+
+namespace korvane::game {
+namespace {
+
+constexpr std::string_view TIMEOUT_EXIT = "/timeout/exit";
+constexpr int NOT_FOUND = 404;
+constexpr std::string_view SESSION_TAKEN = "bad request, no game session found";
+
+} // namespace
+
+GameChannel::GameChannel(net::ISocketService& socket, const net::UserModel& user, const net::DeviceModel& device,
+                         const GameTokenModel& token, TargetCodeModel& testCodes, core::Logger& logger,
+                         core::CommandMap& commands, LogOutOnError& logOutOnError,
+                         core::Lazy<baseGame::IBaseGameStateModel> state)
+    : _socket(socket), _user(user), _device(device), _token(token), _testCodes(testCodes), _logger(logger),
+      _commands(commands), _logOutOnError(logOutOnError), _state(state), _round(socket) {}
+
+void GameChannel::send(std::string_view cmd, core::Json data) {
+    core::Json request = net::makeRequest(cmd, _user, _device, std::move(data));
+    request["gameToken"] = net::tokenOrNull(_token.gameToken().value_or(""));
+    _socket.sendToServer(request);
+}
+
+void GameChannel::request(std::string_view cmd, core::Json data, Handler onReply) {
+    net::ReplyListener& listener = _replies.try_emplace(std::string(cmd), _socket).first->second;
+    listener.await(cmd, forRunningGame(std::move(onReply)));
+    send(cmd, std::move(data));
+}
+
+void GameChannel::requestRound(RoundCommands round, bool free, core::Json data, Handler onReply) {
+    _round.awaitMatching(
+        [round](const core::Json& message) {
+            const std::string_view cmd = net::commandOf(message);
+            return cmd == round.paid || cmd == round.free || cmd == TIMEOUT_EXIT;
+        },
+        [this, apply = forRunningGame(std::move(onReply))](const core::Json& message) {
+            if (!logOutIfSessionLost(message))
+                apply(message);
+        });
+    _testCodes.spendOn(data);
+    send(free ? round.free : round.paid, std::move(data));
+}
+
+GameChannel::Handler GameChannel::forRunningGame(Handler onReply) {
+    return _state->scope.guard([this, onReply = std::move(onReply)](const core::Json& reply) {
+        try {
+            onReply(reply);
+        } catch (const BadReply& fault) {
+            _commands.execute<AbortGameCommand>(AbortGameVO{
+                .reason = fmt::format("The reply to {} cannot be applied: {}", net::commandOf(reply), fault.what())});
+        }
+    });
+}
+
+bool GameChannel::logOutIfSessionLost(const core::Json& message) {
+    std::string_view messageID = lobby::LobbyMessageID::SPIN_TIMEOUT;
+    if (net::commandOf(message) == TIMEOUT_EXIT)
+        _logger.debug("|||||||||||||| SPIN TIMEOUT");
+    else if (core::asInteger(core::at(message, "result")) != NOT_FOUND)
+        return false;
+    else if (core::asText(core::at(message, "result_description")) == SESSION_TAKEN)
+        messageID = lobby::LobbyMessageID::OTHER_USER_LOG_IN;
+    _logOutOnError.dispatch({std::string(messageID)});
+    return true;
+}
+
+} // namespace korvane::game

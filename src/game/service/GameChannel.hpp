@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Injector.hpp"
+#include "core/Record.hpp"
+#include "net/service/Request.hpp"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace korvane::core {
+class CommandMap;
+class Logger;
+} // namespace korvane::core
+
+namespace korvane::net {
+class DeviceModel;
+class ISocketService;
+class UserModel;
+} // namespace korvane::net
+
+namespace korvane::baseGame {
+class IBaseGameStateModel;
+}
+
+namespace korvane::game {
+
+class GameTokenModel;
+class TargetCodeModel;
+struct LogOutOnError;
+
+/// A service that talks to the server inside a running game. It does so through the `GameChannel`.
+class IBaseGameService {
+public:
+    virtual ~IBaseGameService() = default;
+};
+
+/// The commands that start a paid and a free round of one kind of game. Either reply answers either request.
+struct RoundCommands {
+    std::string_view paid;
+    std::string_view free;
+};
+
+/// The running game's line to the server, for both kinds of game. Its requests carry the three tokens.
+///
+/// A handler gets the whole reply, and only while the game that asked still runs. If it throws `BadReply`, the game
+/// is torn down. So is it, inside the call, by any send that finds no connection.
+class GameChannel {
+public:
+    using Handler = net::ReplyListener::Handler;
+
+    GameChannel(net::ISocketService& socket, const net::UserModel& user, const net::DeviceModel& device,
+                const GameTokenModel& token, TargetCodeModel& testCodes, core::Logger& logger,
+                core::CommandMap& commands, LogOutOnError& logOutOnError,
+                core::Lazy<baseGame::IBaseGameStateModel> state);
+
+    /// Awaits no reply.
+    void send(std::string_view cmd, core::Json data);
+    void request(std::string_view cmd, core::Json data, Handler onReply);
+    /// Starts a round, with the queued test code. A refused session logs the player out, even after the game has ended.
+    void requestRound(RoundCommands round, bool free, core::Json data, Handler onReply);
+
+    /// Gives a handler the rules above, for a service that matches its reply itself. Needs a running game.
+    Handler forRunningGame(Handler onReply);
+
+private:
+    bool logOutIfSessionLost(const core::Json& message);
+
+    net::ISocketService& _socket;
+    const net::UserModel& _user;
+    const net::DeviceModel& _device;
+    const GameTokenModel& _token;
+    TargetCodeModel& _testCodes;
+    core::Logger& _logger;
+    core::CommandMap& _commands;
+    LogOutOnError& _logOutOnError;
+    core::Lazy<baseGame::IBaseGameStateModel> _state;
+    net::ReplyListener _round;
+    std::map<std::string, net::ReplyListener> _replies;
+};
+
+} // namespace korvane::game

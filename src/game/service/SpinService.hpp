@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/service/GameChannel.hpp"
+
+namespace korvane::core {
+class CommandMap;
+}
+
+namespace korvane::lobby {
+class CreditModel;
+}
+
+namespace korvane::baseGame {
+class IBaseGameStateModel;
+}
+
+namespace korvane::game {
+
+class SlotReelsModel;
+
+/// Asks the server for a spin, a moment after the call, and has the reply applied.
+class ISpinService : public IBaseGameService {
+public:
+    /// The caller has taken the stake from the balance.
+    virtual void spin() = 0;
+    virtual void freeSpin() = 0;
+};
+
+class SpinService final : public ISpinService {
+public:
+    SpinService(GameChannel& channel, core::CommandMap& commands, const lobby::CreditModel& credits,
+                const SlotReelsModel& reels, core::Lazy<baseGame::IBaseGameStateModel> state)
+        : _channel(channel), _commands(commands), _credits(credits), _reels(reels), _state(state) {}
+
+    void spin() override { sendSoon(false); }
+    void freeSpin() override { sendSoon(true); }
+
+private:
+    void sendSoon(bool free);
+    core::Json stake() const;
+    void apply(const core::Json& reply);
+
+    GameChannel& _channel;
+    core::CommandMap& _commands;
+    const lobby::CreditModel& _credits;
+    const SlotReelsModel& _reels;
+    core::Lazy<baseGame::IBaseGameStateModel> _state;
+};
+
+} // namespace korvane::game
