@@ -35,6 +35,8 @@ public:
     /// What the window showed is gone: the next frame must be drawn even if nothing changed.
     core::Signal<> exposed;
     core::Signal<TouchInput> touched;
+    /// The mouse moves with its button up. When it leaves the window, the position is off the screen.
+    core::Signal<TouchInput> hovered;
     core::Signal<KeyInput> keyChanged;
     core::Signal<TextEntry> textEntered;
     /// Minimising deactivates and restoring activates; the focus does neither.
@@ -63,6 +65,12 @@ public:
     virtual void setClipboardText(const std::string& text) = 0;
     /// Holds off the screen saver.
     virtual void setKeepAwake(bool keepAwake) = 0;
+
+protected:
+    /// The client starts on the second resize, as a phone's settling screen sends two.
+    static constexpr int START_UP_RESIZES = 2;
+    /// For a screen that does not tell its density.
+    static constexpr double NOMINAL_DPI = 96;
 };
 
 } // namespace korvane::platform

@@ -1,0 +1,46 @@
+#include "platform/storage/Files.hpp"
+
+#include "platform/Workers.hpp"
+
+#include <algorithm>
+
+namespace korvane::platform {
+namespace {
+
+void collectFiles(const IFiles& files, const Path& folder, std::vector<Path>& found) {
+    for (const FolderEntry& entry : files.list(folder)) {
+        if (entry.isFolder) {
+            collectFiles(files, folder / entry.name, found);
+        } else {
+            found.push_back(folder / entry.name);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Path> filesBelow(const IFiles& files, const Path& path) {
+    if (!files.isFolder(path)) {
+        return {path};
+    }
+    std::vector<Path> found;
+    collectFiles(files, path, found);
+    return found;
+}
+
+void listLater(const IFiles& files, Workers& workers, core::Scope& owner, const Path& folder,
+               std::function<void(Result<std::vector<FolderEntry>>)> onListed) {
+    workers.run(
+        owner, [&files, folder] { return files.list(folder); }, std::move(onListed));
+}
+
+bool staysInside(std::string_view relativePath) {
+    using namespace std::string_view_literals;
+    if (relativePath.empty() || relativePath.find_first_of("\\\0"sv) != std::string_view::npos) {
+        return false;
+    }
+    const Path path(relativePath);
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+} // namespace korvane::platform
