@@ -35,8 +35,8 @@ public:
     /// What the window showed is gone: the next frame must be drawn even if nothing changed.
     core::Signal<> exposed;
     core::Signal<TouchInput> touched;
-    /// The mouse moves with its button up. When it leaves the window, the position is off the screen.
-    core::Signal<TouchInput> hovered;
+    /// The mouse moved with its button up, to this x and y of the screen; to -1, -1 when it left the window.
+    core::Signal<double, double> hovered;
     core::Signal<KeyInput> keyChanged;
     core::Signal<TextEntry> textEntered;
     /// Minimising deactivates and restoring activates; the focus does neither.

@@ -32,6 +32,7 @@ class Workers {
 public:
     /// With no threads, each job runs inside a later `Inbox::deliver`, which makes a run repeatable.
     Workers(Inbox& inbox, unsigned threadCount);
+    /// Waits for the running jobs and drops the others. The inbox must not be delivered afterwards.
     ~Workers();
 
     /// Calls `work()` elsewhere and later `done(Result<T>)` here, unless `owner` has ended by then. Both must be
@@ -68,7 +69,7 @@ private:
 
     void submit(core::Scope& owner, std::function<void(IJob&)> work, std::function<void()> done);
 
-    std::shared_ptr<Pool> _pool;
+    std::unique_ptr<Pool> _pool;
 };
 
 } // namespace korvane::platform

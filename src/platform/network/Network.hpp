@@ -67,4 +67,7 @@ public:
     virtual std::vector<NetworkInterface> interfaces() const = 0;
 };
 
+/// Whether the host name or address is this device's own.
+bool isLoopbackHost(std::string_view host);
+
 } // namespace korvane::platform

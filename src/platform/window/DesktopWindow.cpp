@@ -18,7 +18,7 @@ namespace korvane::platform {
 namespace {
 
 constexpr std::int64_t MOUSE_ID = -1;
-constexpr int OFF_SCREEN = -100'000;
+constexpr int OFF_SCREEN = -1;
 
 struct VideoSubsystem {
     VideoSubsystem() {
@@ -177,7 +177,7 @@ void DesktopWindow::dispatchWindowEvent(const SDL_WindowEvent& event) {
         return setMinimised(false);
     case SDL_WINDOWEVENT_LEAVE:
         if (!_mouseDown) {
-            hovered.dispatch(mouseAt(TouchPhase::Moved, OFF_SCREEN, OFF_SCREEN));
+            hovered.dispatch(OFF_SCREEN, OFF_SCREEN);
         }
         return;
     default:
@@ -187,7 +187,8 @@ void DesktopWindow::dispatchWindowEvent(const SDL_WindowEvent& event) {
 
 void DesktopWindow::dispatchMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        return (_mouseDown ? touched : hovered).dispatch(mouseAt(TouchPhase::Moved, event.motion.x, event.motion.y));
+        const TouchInput touch = mouseAt(TouchPhase::Moved, event.motion.x, event.motion.y);
+        return _mouseDown ? touched.dispatch(touch) : hovered.dispatch(touch.x, touch.y);
     }
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (event.button.button == SDL_BUTTON_LEFT && std::exchange(_mouseDown, down) != down) {

@@ -1,0 +1,44 @@
+#include "platform/network/ReachabilityMonitor.hpp"
+
+#include "core/Clock.hpp"
+#include "platform/network/Network.hpp"
+
+namespace korvane::platform {
+
+ReachabilityMonitor::ReachabilityMonitor(INetwork& network, core::TimerClock& timers, std::string host, int port)
+    : _timers(timers), _host(std::move(host)), _port(port), _socket(network.createSocket(Transport::Plain)) {
+    _socket->opened.add(_scope, [this] { finishCheck(true); });
+    _socket->failed.add(_scope, [this] { finishCheck(false); });
+}
+
+ReachabilityMonitor::~ReachabilityMonitor() = default;
+
+void ReachabilityMonitor::start() {
+    if (!std::exchange(_running, true)) {
+        scheduleCheck();
+    }
+}
+
+void ReachabilityMonitor::stop() {
+    _running = false;
+    _nextCheck.clear();
+    _socket->close();
+}
+
+void ReachabilityMonitor::scheduleCheck() {
+    _nextCheck.clear();
+    _timers.after(_nextCheck, pollInterval, [this] { _socket->connect(_host, _port); });
+}
+
+void ReachabilityMonitor::finishCheck(bool available) {
+    _socket->close();
+    _available = available;
+    // Before the report, so that a listener that throws does not end the watch; after it, for a changed interval.
+    scheduleCheck();
+    statusReported.dispatch(available);
+    if (_running) {
+        scheduleCheck();
+    }
+}
+
+} // namespace korvane::platform
