@@ -40,7 +40,8 @@ void MainLib::addPreloader() {
 
 void MainLib::initGame() {
     using baseGame::VaroTweenTransition;
-    _engine.frameClock().easings.add(std::string(VaroTweenTransition::DEEP_BACK_EASE), VaroTweenTransition::deepBackEase);
+    _engine.frameClock().easings.add(std::string(VaroTweenTransition::DEEP_BACK_EASE),
+                                     VaroTweenTransition::deepBackEase);
     configureContext();
     mediateViews();
 
@@ -61,7 +62,8 @@ void MainLib::configureContext() {
 void MainLib::mediateViews() {
     auto& mediators = _injector.get<core::MediatorMap>();
     _engine.stage().objectAdded.add(_scope, [&mediators](engine::DisplayObject& view) { mediators.viewAdded(view); });
-    _engine.stage().objectRemoved.add(_scope, [&mediators](engine::DisplayObject& view) { mediators.viewRemoved(view); });
+    _engine.stage().objectRemoved.add(_scope,
+                                      [&mediators](engine::DisplayObject& view) { mediators.viewRemoved(view); });
 }
 
 void MainLib::onRootCreated() {

@@ -24,8 +24,8 @@ std::optional<int> windowSide(std::string_view text) {
 platform::PixelSize windowSize(std::string_view text) {
     const auto sides = core::split(text, 'x');
     if (sides.size() != 2 || !windowSide(sides[0]) || !windowSide(sides[1])) {
-        throw BadFlag(fmt::format("--window takes WxH, each from {} to {}, not \"{}\"", MIN_WINDOW_SIDE,
-                                  MAX_WINDOW_SIDE, text));
+        throw BadFlag(
+            fmt::format("--window takes WxH, each from {} to {}, not \"{}\"", MIN_WINDOW_SIDE, MAX_WINDOW_SIDE, text));
     }
     return {*windowSide(sides[0]), *windowSide(sides[1])};
 }
@@ -81,7 +81,8 @@ void declareFlags(CLI::App& program, Options& options) {
         ->type_name("WxH")
         ->default_str(fmt::format("{}x{}", options.window.size.width, options.window.size.height));
     program.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
-    addFlag(program, "--log-level", options.logLevel, logLevel, "What the console shows: debug, info, warn, error or fatal")
+    addFlag(program, "--log-level", options.logLevel, logLevel,
+            "What the console shows: debug, info, warn, error or fatal")
         ->type_name("LEVEL")
         ->default_str("info");
 }

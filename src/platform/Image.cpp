@@ -76,7 +76,8 @@ Surface load(std::string_view bytes) {
     // SDL_image sets its codecs up at their first use, which is not safe on several threads at once.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX))));
+    const Stream stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX))));
     if (bytes.starts_with(PNG_SIGNATURE)) {
         checkPngSize(bytes);
         return Surface(IMG_LoadPNG_RW(stream.get()));
@@ -156,9 +157,9 @@ Image decodeImage(std::string_view bytes) {
 
 std::string encodePng(const Image& image) {
     auto pixels = withStraightAlpha(image.pixels);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height,
-                                                             Image::BYTES_PER_PIXEL * CHAR_BIT,
-                                                             image.width * Image::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, Image::BYTES_PER_PIXEL * CHAR_BIT,
+                                           image.width * Image::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
     std::string bytes;
     if (pixels.empty() || !surface || IMG_SavePNG_RW(surface.get(), appendingTo(bytes).get(), 0) != 0) {
         throw std::runtime_error(fmt::format("Cannot encode an image of {}x{}", image.width, image.height));

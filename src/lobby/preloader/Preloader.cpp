@@ -97,14 +97,15 @@ std::shared_ptr<engine::Image> Preloader::picture(std::string_view file, Loaded 
     const auto decode = [&files = _files, path = _files.installRoot() / file] {
         return platform::decodeImage(files.read(path));
     };
-    _workers.run(_scope, decode, [this, waiting = std::weak_ptr(image), onLoaded](platform::Result<platform::Image> result) {
-        if (!result.value) {
-            _engine.logger().warn("The preloader lacks a picture. {}", result.error);
-        } else if (const auto target = waiting.lock()) {
-            target->setTexture(engine::Texture::fromImage(std::move(*result.value)));
-            onLoaded(*target);
-        }
-    });
+    _workers.run(_scope, decode,
+                 [this, waiting = std::weak_ptr(image), onLoaded](platform::Result<platform::Image> result) {
+                     if (!result.value) {
+                         _engine.logger().warn("The preloader lacks a picture. {}", result.error);
+                     } else if (const auto target = waiting.lock()) {
+                         target->setTexture(engine::Texture::fromImage(std::move(*result.value)));
+                         onLoaded(*target);
+                     }
+                 });
     return image;
 }
 

@@ -47,29 +47,29 @@ void ApplicationService::keychain_remove() {
 
 void ApplicationService::settings_openSettingsScreen() {
     if (auto* device = controls()) {
-device->openSettingsScreen();
+        device->openSettingsScreen();
     }
 }
 
 void ApplicationService::settings_get() {
     if (auto* device = controls()) {
-for (const auto& [key, value] : TEST_SETTINGS) {
-_logger.debug("{} = {}", key, device->setting(key));
-}
+        for (const auto& [key, value] : TEST_SETTINGS) {
+            _logger.debug("{} = {}", key, device->setting(key));
+        }
     }
 }
 
 void ApplicationService::settings_set() {
     if (auto* device = controls()) {
-for (const auto& [key, value] : TEST_SETTINGS) {
-device->setSetting(key, value);
-}
+        for (const auto& [key, value] : TEST_SETTINGS) {
+            device->setSetting(key, value);
+        }
     }
 }
 
 void ApplicationService::setDisplayMode(DisplayMode mode) {
     if (auto* device = controls()) {
-device->setDisplayMode(mode);
+        device->setDisplayMode(mode);
     }
 }
 
@@ -102,73 +102,74 @@ void ApplicationService::setDisplayMode_UI_NAVIGATION_HIDE() {
 }
 
 void ApplicationService::setStatusBarColour() {
-constexpr std::uint32_t RED = 0xff0000;
-constexpr double OPACITY = 0.4;
+    constexpr std::uint32_t RED = 0xff0000;
+    constexpr double OPACITY = 0.4;
     if (auto* device = controls()) {
-device->setStatusBarColour(RED, OPACITY);
+        device->setStatusBarColour(RED, OPACITY);
     }
 }
 
 void ApplicationService::getStatusBarHeight() {
     if (auto* device = controls()) {
-_logger.debug("status bar height: {}", device->statusBarHeight());
+        _logger.debug("status bar height: {}", device->statusBarHeight());
     }
 }
 
 void ApplicationService::setAutoStart() {
     if (auto* device = controls()) {
-_logger.debug("automatic start: {}", device->setAutoStart(true));
+        _logger.debug("automatic start: {}", device->setAutoStart(true));
     }
 }
 
 void ApplicationService::setAlarm() {
-constexpr double SECONDS_AHEAD = 10;
+    constexpr double SECONDS_AHEAD = 10;
     if (auto* device = controls()) {
-_alarms.push_back(device->setAlarm(SECONDS_AHEAD));
+        _alarms.push_back(device->setAlarm(SECONDS_AHEAD));
     }
 }
 
 void ApplicationService::cancelAlarm() {
     if (auto* device = controls(); device != nullptr && !_alarms.empty()) {
-device->cancelAlarm(_alarms.front());
-_alarms.pop_front();
+        device->cancelAlarm(_alarms.front());
+        _alarms.pop_front();
     }
 }
 
 void ApplicationService::startGeneratingDeviceOrientationEvents() {
     if (auto* device = controls()) {
-_orientationListener.cancel();
-_orientationListener = device->orientationChanged.add(_scope, [this](const std::string& orientation) { _logger.debug("orientation: {}", orientation); });
-device->setOrientationEvents(true);
+        _orientationListener.cancel();
+        _orientationListener = device->orientationChanged.add(
+            _scope, [this](const std::string& orientation) { _logger.debug("orientation: {}", orientation); });
+        device->setOrientationEvents(true);
     }
 }
 
 void ApplicationService::stopGeneratingDeviceOrientationEvents() {
     if (auto* device = controls()) {
-device->setOrientationEvents(false);
-_orientationListener.cancel();
+        device->setOrientationEvents(false);
+        _orientationListener.cancel();
     }
 }
 
 void ApplicationService::printAccessibility() {
     if (auto* device = controls()) {
-_logger.debug("screen reader enabled: {}", device->screenReaderEnabled());
+        _logger.debug("screen reader enabled: {}", device->screenReaderEnabled());
     }
 }
 
 void ApplicationService::addOverlay() {
-constexpr double SHOWN_MILLISECONDS = 5000;
+    constexpr double SHOWN_MILLISECONDS = 5000;
     if (auto* device = controls()) {
-device->addOverlay(_engine.screenshot());
-_overlayRemoval.cancel();
-_overlayRemoval = _engine.timerClock().after(_scope, SHOWN_MILLISECONDS, [this] { removeOverlay(); });
+        device->addOverlay(_engine.screenshot());
+        _overlayRemoval.cancel();
+        _overlayRemoval = _engine.timerClock().after(_scope, SHOWN_MILLISECONDS, [this] { removeOverlay(); });
     }
 }
 
 void ApplicationService::removeOverlay() {
     if (auto* device = controls()) {
-_overlayRemoval.cancel();
-device->removeOverlay();
+        _overlayRemoval.cancel();
+        device->removeOverlay();
     }
 }
 

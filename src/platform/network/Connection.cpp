@@ -81,7 +81,8 @@ void Connection::read() {
             _state == State::Closing ? read() : _callbacks.onReceived(std::string(_buffer.data(), count));
         }
     };
-    _tls ? _tls->async_read_some(asio::buffer(_buffer), onRead) : _socket.async_read_some(asio::buffer(_buffer), onRead);
+    _tls ? _tls->async_read_some(asio::buffer(_buffer), onRead)
+         : _socket.async_read_some(asio::buffer(_buffer), onRead);
 }
 
 void Connection::write(std::string_view bytes) {

@@ -2,16 +2,15 @@
 
 #include "platform/network/Network.hpp"
 
-#include <functional>
-#include <utility>
-
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace korvane::platform {
 

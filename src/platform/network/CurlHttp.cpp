@@ -153,9 +153,11 @@ private:
         }
         if (result != CURLE_OK) {
             const bool security = result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CONNECT_ERROR;
-            _response.error = {security ? NetworkError::Kind::Security : NetworkError::Kind::Io, result, causeOf(result)};
+            _response.error = {security ? NetworkError::Kind::Security : NetworkError::Kind::Io, result,
+                               causeOf(result)};
         } else if (!isSuccess(_response.status)) {
-            _response.error = {NetworkError::Kind::Io, _response.status, fmt::format("HTTP status {}", _response.status)};
+            _response.error = {NetworkError::Kind::Io, _response.status,
+                               fmt::format("HTTP status {}", _response.status)};
         }
         _curl.reset();
     }

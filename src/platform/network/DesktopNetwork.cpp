@@ -127,9 +127,8 @@ public:
             _network._service->io, Connection::Callbacks{.onOpened = onMainThread(&Socket::onOpened),
                                                          .onReceived = onMainThread(&Socket::onReceived),
                                                          .onEnded = onMainThread(&Socket::onEnded)});
-        onNetworkThread([service = _network._service.get(), host, port, transport = _transport](Connection& connection) {
-            service->open(connection, host, port, transport);
-        });
+        onNetworkThread([service = _network._service.get(), host, port, transport = _transport](
+                            Connection& connection) { service->open(connection, host, port, transport); });
     }
 
     void write(std::string_view bytes) override {

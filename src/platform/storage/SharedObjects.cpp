@@ -18,7 +18,8 @@ std::optional<core::Json> parseObject(std::string_view text) {
 } // namespace
 
 SharedObject::SharedObject(IFiles& files, core::Logger& logger, Path file)
-    : _files(files), _logger(logger), _file(std::move(file)), _data(std::make_unique<core::Json>(core::Json::object())) {
+    : _files(files), _logger(logger), _file(std::move(file)),
+      _data(std::make_unique<core::Json>(core::Json::object())) {
     try {
         load();
     } catch (const std::exception& error) {
