@@ -24,6 +24,7 @@
 #include "net/model/DeviceModel.hpp"
 #include "net/model/PanicModel.hpp"
 #include "net/model/UserModel.hpp"
+#include "platform/media/SoundManager.hpp"
 
 namespace korvane::app {
 
@@ -34,6 +35,7 @@ void AppConfig::mapModels() const {
     injector.singletons<LobbyStateModel, CurrencyChanger, LobbyBalanceModel, LobbyModel, CreditModel,
                         LobbyScreenManagerModel, GameManagerModel, NotificationModel, LobbyLocaleModel,
                         GameMenuScreenModel, GameListModel>();
+    injector.singleton<platform::SoundManager>();
     injector.singletons<net::DeviceModel, net::UserModel, net::PanicModel>();
 
     injector.singletons<GameLocaleModel, BonusModel, FreeSpinModel, PayLineModel, SlotConfigModel, SlotReelsModel,

@@ -7,8 +7,12 @@
 #include "game/service/SpinService.hpp"
 #include "game/service/TargetCodeService.hpp"
 #include "game/signal/SessionEvents.hpp"
+#include "lobby/preloader/Preloader.hpp"
+#include "lobby/service/ApplicationService.hpp"
+#include "lobby/service/DeviceServices.hpp"
 #include "lobby/service/LoaderService.hpp"
 #include "lobby/service/SoundService.hpp"
+#include "lobby/service/StageListenerService.hpp"
 #include "lobby/service/ZipUtilService.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "net/service/Cashier.hpp"
@@ -44,11 +48,17 @@ void AppConfig::mapServices() const {
     injector.eager<IServerRequestedActionsService, ServerRequestedActionsService>();
     injector.eager<IMessageService, MessageService>();
     injector.singleton<ICashierService, RequestCashierPinService>();
+    injector.singleton<IGetAppVersionService, GetAppVersionService>();
+    injector.singleton<IWebsiteService, WebsiteService>();
+    injector.singleton<StageListenerService>();
     injector.singleton<INetworkInfoService, NetworkInfoService>();
+    injector.singleton<IApplicationService, ApplicationService>();
     injector.singleton<IZipUtilService, ZipUtilService>();
+    injector.singleton<IApplicationRaterService, ApplicationRaterService>();
 
     auto& loadingProgress = injector.get<LobbyAssetLoadingProgress>();
     injector.get<ILobbyLoaderService>().reportTo(injector.get<LobbyAssetsLoaded>(), loadingProgress);
+    injector.get<Preloader>().onLoadProgress(loadingProgress);
     injector.get<IGameLoaderService>().reportTo(injector.get<GameAssetsLoaded>(), loadingProgress);
 
     injector.singleton<GameChannel>();
