@@ -1,0 +1,153 @@
+#include "lobby/command/LobbySettings.hpp"
+
+#include "core/CommandMap.hpp"
+#include "core/JsonMapping.hpp"
+#include "core/Logger.hpp"
+#include "core/Number.hpp"
+#include "engine/assets/AssetManager.hpp"
+#include "lobby/model/GameManagerModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
+#include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/vo/CurrencyChanger.hpp"
+#include "lobby/model/vo/Vocabulary.hpp"
+#include "lobby/service/ApplicationService.hpp"
+#include "lobby/service/LoaderService.hpp"
+#include "lobby/service/ZipUtilService.hpp"
+#include "net/service/SocketService.hpp"
+
+#include <stdexcept>
+
+namespace korvane::lobby {
+namespace {
+
+using core::at;
+using core::fromJson;
+using core::Json;
+using Key = ApplicationServiceKey;
+
+constexpr int MAX_PORT = 65535;
+
+constexpr const char* NO_CONFIGURATION =
+    "seems like the folders are not quite right or lobby json has errors so it doesnt show \n"
+    "maybe you didnt create symbolic link if you are debuging in simulator\n"
+    "or gameNames are not packaged as they should \n"
+    "\n"
+    "go to output directory, like bin\n"
+    "type ln -s ../assets";
+
+void need(bool present, std::string_view key) {
+    if (!present)
+        throw std::runtime_error(fmt::format("The lobby configuration has no usable \"{}\"", key));
+}
+
+void checkNeededKeys(const Json& file) {
+    need(at(file, "config").is_object(), "config");
+    const Json& config = at(file, "config");
+    for (const char* key : {"ui", "ui.ui", "lobby.serverConfig", "currency"})
+        need(at(config, key).is_object(), key);
+    for (const char* key : {"ui.lobby", "ui.gameMenu", "ui.notification", "games", "preloader"})
+        need(at(config, key).is_array(), key);
+    for (const char* key : {"lobby.serverConfig.server", "remoteAssetURL"})
+        need(at(config, key).is_string(), key);
+}
+
+ServerConfigVO selectedServer(const Json& profiles) {
+    const auto name = fromJson<std::string>(at(profiles, "server"));
+    const std::string key = "lobby.serverConfig." + name;
+    need(profiles.contains(name), key);
+    auto server = fromJson<ServerConfigVO>(profiles[name]);
+    need(!server.ipAddress.empty(), key + ".ipAddress");
+    need(server.socketPort > 0 && server.socketPort <= MAX_PORT, key + ".socketPort");
+    return server;
+}
+
+LobbyUIConfigVO readScreens(const Json& screens, core::Logger& logger) {
+    auto config = fromJson<LobbyUIConfigVO>(screens);
+    ui::readLayerEffects(config.lobby, at(screens, "lobby"), ui::EffectHost::LobbyLayer, logger);
+    ui::readLayerEffects(config.gameMenu, at(screens, "gameMenu"), ui::EffectHost::LobbyLayer, logger);
+    return config;
+}
+
+/// A key that is absent leaves its field as it was.
+void readPlainSettings(LobbyModel& lobby, const Json& config) {
+    const auto read = [&](auto& field, std::string_view key) { core::fill(field, at(config, key)); };
+    read(lobby.clientVersion, "lobby.clientVersion");
+    read(lobby.lobbyName, "lobby.lobbyName");
+    read(lobby.updateFolder, "lobby.updateFolder");
+    read(lobby.autoStart, "lobby.autoStart");
+    read(lobby.autoLogin, "lobby.autoLogin");
+    read(lobby.loginConfig, "lobby.loginConfig");
+    read(lobby.preloader, "preloader");
+    read(lobby.emergencyWebsites, "emergencyWebsites");
+    read(lobby.emergencyImage, "emergencyImage");
+    read(lobby.supportWebsite, "supportWebsite");
+    read(lobby.privacyPolicyWebsite, "privacyPolicyWebsite");
+    read(lobby.termsWebsite, "termsWebsite");
+    read(lobby.remoteAssetURL, "remoteAssetURL");
+    lobby.remoteGameJSONConfig = core::isTrueLike(at(config, "remoteGameJSONConfig"));
+    lobby.useSecureConnection = core::isTrueLike(at(config, "secure"));
+}
+
+/// The configured switch counts only until the player's choice is stored.
+bool soundSwitch(IApplicationService& application, bool configured) {
+    const std::string stored = application.getDefaultString(Key::LOBBY_SOUND_ENABLED);
+    if (stored == Key::VALUE_TRUE || stored == Key::VALUE_FALSE)
+        return stored == Key::VALUE_TRUE;
+    application.setDefaultString(Key::LOBBY_SOUND_ENABLED, configured ? Key::VALUE_TRUE : Key::VALUE_FALSE);
+    return configured;
+}
+
+} // namespace
+
+void PopulateLobbySettingsCommand::execute() const {
+    const core::SharedJson file = loader.assetManager().object(LobbyAssetName::CONFIG);
+    if (!file)
+        throw std::runtime_error(NO_CONFIGURATION);
+    checkNeededKeys(*file);
+    const Json& config = at(*file, "config");
+    const std::string language =
+        locale.locale().empty() ? fromJson<std::string>(at(config, "lobby.locale")) : locale.locale();
+    need(!language.empty(), "lobby.locale");
+
+    lobby.serverConfig = selectedServer(at(config, "lobby.serverConfig"));
+    lobby.uiConfig = readScreens(at(config, "ui"), logger);
+    readPlainSettings(lobby, config);
+    lobby.soundActive = soundSwitch(application, core::isTrueLike(at(config, "sound")));
+    locale.setLocale(language);
+    gameManager.gamesConfig = fromJson<std::vector<LobbyGameConfigVO>>(at(config, "games"));
+    gameManager.gameDebug = core::isTrueLike(at(config, "gameDebug"));
+    currency.currencyConfigVO = fromJson<CurrencyConfigVO>(at(config, "currency"));
+    packs.addRemoteAssetURL(lobby.remoteAssetURL);
+    socket.useSecureSocket = lobby.useSecureConnection;
+}
+
+void PopulateLobbyTextures::execute() const {
+    assets->textureScale = lobby.uiConfig.ui.scaleFactorUsed.value();
+    lobby.assetManager = assets;
+}
+
+void ConfigureLobbyLocaleCommand::execute() const {
+    const core::SharedJson texts = assets->object(fmt::format("{}.{}", LobbyAssetName::LOBBY_LOCALE, locale.locale()));
+    if (!texts)
+        throw std::runtime_error(" there is no valid locale object for locale: " + locale.locale());
+    locale.localeVO = fromJson<LobbyLocaleVO>(*texts);
+}
+
+void LocaleUpdatedCommand::execute() const {
+    commands.execute<ConfigureLobbyLocaleCommand>(&loader.assetManager());
+}
+
+void CheckForAppVersionCommand::execute() const {
+    if (!lobby.clientVersion)
+        return;
+    if (const std::string stored = application.getDefaultString(Key::CLIENT_VERSION); !stored.empty()) {
+        const auto lastSeen = core::parseNumber(stored);
+        if (!lastSeen || *lobby.clientVersion <= *lastSeen)
+            return;
+        // Before the version is stored, so that a start that is cut short here wipes again.
+        packs.deleteGameAssetsFolder();
+    }
+    application.setDefaultString(Key::CLIENT_VERSION, core::shortestText(*lobby.clientVersion));
+}
+
+} // namespace korvane::lobby
