@@ -2,11 +2,14 @@
 
 #include "core/Clock.hpp"
 #include "core/Frame.hpp"
+#include "engine/controls/Focus.hpp"
+#include "engine/controls/toolkit/Theme.hpp"
 #include "engine/display/PopUps.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/input/Keyboard.hpp"
 #include "engine/input/Touches.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/text/Fonts.hpp"
 #include "platform/Window.hpp"
 
 #include <cmath>
@@ -25,7 +28,8 @@ std::shared_ptr<Stage> screenSizedStage(const EngineContext& context) {
 Engine::Engine(const EngineContext& context)
     : _context(context), _stage(screenSizedStage(context)), _nativeOverlay(screenSizedStage(context)),
       _popUps(_stage->add<PopUps>()), _touches(std::make_unique<Touches>(*_stage, *_nativeOverlay)),
-      _keyboard(std::make_unique<Keyboard>()),
+      _keyboard(std::make_unique<Keyboard>()), _focus(std::make_shared<Focus>(*this)),
+      _fonts(std::make_shared<Fonts>()), _theme(std::make_shared<toolkit::Theme>()),
       _renderer(std::make_unique<Renderer>(context.window, *_stage, *_nativeOverlay)) {
     _stage->resized.add(_scope, _popUps.get(), &PopUps::layOut);
     window().touched.add(_scope, _touches.get(), &Touches::handle);
