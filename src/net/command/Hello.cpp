@@ -1,0 +1,75 @@
+#include "net/command/Hello.hpp"
+
+#include "core/CommandMap.hpp"
+#include "game/command/GameAssets.hpp"
+#include "game/command/Teardown.hpp"
+#include "lobby/command/ResumeGame.hpp"
+#include "lobby/model/GameListModel.hpp"
+#include "lobby/model/GameManagerModel.hpp"
+#include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/LobbyScreenManagerModel.hpp"
+#include "lobby/model/LobbyStateModel.hpp"
+#include "lobby/model/NotificationModel.hpp"
+#include "lobby/preloader/Preloader.hpp"
+#include "lobby/signal/Events.hpp"
+#include "net/service/HelloSocketService.hpp"
+#include "net/service/LoginService.hpp"
+#include "net/service/Pushes.hpp"
+
+namespace korvane::net {
+
+using lobby::LobbyScreenName;
+
+void HelloCommand::execute() const {
+    serverActions.init();
+    balance.init();
+    if (lobbyState.playerLoggedIn) {
+        if (gameManager.currentGame() || screens.currentScreen() == LobbyScreenName::GAME)
+            commands.execute<game::SlotGameExitClickedCommand>();
+        hello.sendHello();
+    }
+    if (!socialLoginStored(application)) {
+        commands.execute<lobby::RemoveNativePreloaderCommand>();
+        commands.execute<game::RemoveStagePreloaderCommand>();
+    }
+}
+
+void HelloAvailableCommand::execute() const {
+    if (hello.social)
+        socialDataReceived.dispatch(*hello.social);
+    // A reply that was under way when the player logged out opens nothing either.
+    if (screens.currentScreen() == LobbyScreenName::GAME || !lobbyState.playerLoggedIn)
+        return;
+
+    showMenu();
+    if (hello.resumable) {
+        commands.execute<lobby::ResumeGameCommand>(*hello.resumable);
+        return;
+    }
+    commands.execute<lobby::DropResumeOfferCommand>();
+    if (!lobbyModel.autoStart.empty())
+        startAutomatically(lobbyModel.autoStart);
+}
+
+void HelloAvailableCommand::showMenu() const {
+    if (screens.currentScreen() == LobbyScreenName::GAME_MENU) {
+        notifications.showLoading("", false);
+        if (!lobbyModel.reconnect)
+            logoutRequested.dispatch();
+        return;
+    }
+    notifications.hideLoadingIfShown();
+    screens.setScreen(LobbyScreenName::GAME_MENU);
+    commands.execute<lobby::RemoveNativePreloaderCommand>();
+}
+
+void HelloAvailableCommand::startAutomatically(const std::string& game) const {
+    if (gameList.gameAvailable(game)) {
+        gameChosen.dispatch({.game = game});
+        return;
+    }
+    downloadRequested.dispatch({.gameId = game});
+    gameList.autoStartInProgress = game;
+}
+
+} // namespace korvane::net

@@ -1,0 +1,130 @@
+#include "net/service/LoginService.hpp"
+
+#include "core/CommandMap.hpp"
+#include "core/JsonMapping.hpp"
+#include "core/Logger.hpp"
+#include "lobby/model/LobbyBalanceModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
+#include "lobby/model/NotificationModel.hpp"
+#include "lobby/model/vo/CurrencyChanger.hpp"
+#include "lobby/model/vo/Messages.hpp"
+#include "lobby/model/vo/Vocabulary.hpp"
+#include "lobby/service/ApplicationService.hpp"
+#include "net/command/Login.hpp"
+#include "net/model/DeviceModel.hpp"
+#include "net/model/UserModel.hpp"
+#include "net/model/vo/Vocabulary.hpp"
+#include "net/service/SocketService.hpp"
+#include "social/model/vo/Facebook.hpp"
+
+namespace korvane::net {
+
+namespace {
+
+using core::Json;
+using lobby::ApplicationServiceKey;
+
+constexpr std::string_view LOGIN_COMMAND = "/login";
+constexpr std::string_view GUEST_LOGIN_COMMAND = "/login-guest";
+constexpr std::string_view FACEBOOK_LOGIN_COMMAND = "/login-facebook";
+constexpr std::string_view LOGOUT_COMMAND = "/logout";
+
+/// A server need not echo the command of a login, so only what is plainly something else is passed over.
+bool isLoginReply(const Json& message) {
+    const auto cmd = commandOf(message);
+    return message.contains("success") || cmd.empty() || cmd == LOGIN_COMMAND || cmd == GUEST_LOGIN_COMMAND ||
+           cmd == FACEBOOK_LOGIN_COMMAND;
+}
+
+bool grantsRole(const Json& reply, std::string_view role) {
+    return core::isTrueLike(core::at(reply, "success")) &&
+           core::isTrueLike(core::at(core::at(reply, "user.roles"), role));
+}
+
+} // namespace
+
+bool socialLoginStored(lobby::IApplicationService& application) {
+    return application.getDefaultString(ApplicationServiceKey::FACEBOOK) ==
+           ApplicationServiceKey::FACEBOOK_AUTO_LOGIN_TRUE;
+}
+
+LoginService::LoginService(ISocketService& socket, UserModel& user, const DeviceModel& device,
+                           lobby::LobbyBalanceModel& lobbyBalance, lobby::CurrencyChanger& currency,
+                           lobby::NotificationModel& notifications, const lobby::LobbyLocaleModel& locale,
+                           lobby::IApplicationService& application, lobby::DepositorLoginRequested& depositorLogin,
+                           core::CommandMap& commands, core::Logger& logger)
+    : _socket(socket), _user(user), _device(device), _lobbyBalance(lobbyBalance), _currency(currency),
+      _notifications(notifications), _locale(locale), _application(application), _depositorLogin(depositorLogin),
+      _commands(commands), _logger(logger), _reply(socket) {}
+
+void LoginService::login() {
+    send(LOGIN_COMMAND, LoginType::NORMAL_LOGIN, {{"username", _user.username}, {"password", _user.password}});
+    _logger.debug("login reqeuested \n{}\n********", _user.username);
+}
+
+void LoginService::loginWithFacebook(const social::FacebookAPILoginResponseVO& profile) {
+    using core::toJson;
+    send(FACEBOOK_LOGIN_COMMAND, LoginType::FACEBOOK_LOGIN,
+         {{"name", {{"first", toJson(profile.firstName)}, {"last", toJson(profile.lastName)}}},
+          {"gender", toJson(profile.gender)},
+          {"email", toJson(profile.email)},
+          {"facebook_id", toJson(profile.facebookId)},
+          {"facebok_name", toJson(profile.facebookName)}, // the server's spelling
+          {"facebook_picture", toJson(profile.facebookPicture)},
+          {"facebook_locale", toJson(profile.facebookLocale)},
+          {"facebook_timezone", toJson(profile.facebookTimezone)},
+          {"facebook_updated_time", toJson(profile.facebookUpdatedTime)}});
+}
+
+void LoginService::loginWithGuest(std::string_view udid) {
+    send(GUEST_LOGIN_COMMAND, LoginType::GUEST_LOGIN, {{"deviceId", udid}});
+}
+
+void LoginService::send(std::string_view cmd, std::string_view loginType, Json data) {
+    const auto& currency = _currency.currencyConfigVO;
+    _currency.balanceCurrencyEnabled =
+        loginType == LoginType::NORMAL_LOGIN ? currency.normalCurrencyEnabled : currency.facebookCurrencyEnabled;
+    _requestedType = loginType;
+    data["deviceToken"] = tokenOrNull(_device.deviceToken());
+    _reply.awaitMatching(isLoginReply, [this](const Json& reply) { onReply(reply); });
+    _socket.sendToServer({{"cmd", cmd}, {"data", std::move(data)}});
+}
+
+void LoginService::onReply(const Json& reply) {
+    _logger.trace(fmt::format("===onDataReceived===  {}", core::isTrueLike(core::at(reply, "success"))));
+    _logger.trace(core::maskedText(reply));
+    _logger.trace("=======");
+    if (grantsRole(reply, "player")) {
+        logInPlayer(reply);
+        return;
+    }
+    _commands.execute<RevealStartScreenCommand>();
+    if (grantsRole(reply, "depositor"))
+        _depositorLogin.dispatch();
+    else if (grantsRole(reply, "operator"))
+        _user.setUserType(lobby::UserType::OPERATOR);
+    else
+        _notifications.showNotificationMessage(_locale.getMessage(lobby::LobbyMessageID::LOGIN_FAILED));
+}
+
+void LoginService::logInPlayer(const Json& reply) {
+    _user.userVO = core::fromJson<UserVO>(core::at(reply, "user"));
+    _user.loginType = _requestedType;
+    if (_requestedType == LoginType::FACEBOOK_LOGIN) {
+        _application.setDefaultString(ApplicationServiceKey::FACEBOOK, ApplicationServiceKey::FACEBOOK_AUTO_LOGIN_TRUE);
+        _logger.trace("CREATE FACEBOOK AUTO");
+    } else if (_requestedType == LoginType::NORMAL_LOGIN) {
+        _user.username = _user.userVO->username;
+    }
+    _lobbyBalance.setBalance(core::asInteger(core::at(reply, "balance")).value_or(0));
+    _user.userToken = core::asText(core::at(reply, "userToken")).value_or("");
+    _user.setUserType(lobby::UserType::PLAYER);
+}
+
+void LogoutService::logout() {
+    _socket.sendToServer(
+        {{"cmd", LOGOUT_COMMAND},
+         {"data", {{"userToken", tokenOrNull(_user.userToken)}, {"deviceToken", tokenOrNull(_device.deviceToken())}}}});
+}
+
+} // namespace korvane::net

@@ -1,0 +1,145 @@
+#include "engine/Engine.hpp"
+#include "engine/controls/WebView.hpp"
+#include "engine/display/Stage.hpp"
+#include "lobby/model/LobbyModel.hpp"
+#include "lobby/service/SoundService.hpp"
+#include "lobby/signal/Events.hpp"
+#include "net/model/PanicModel.hpp"
+#include "net/model/UserModel.hpp"
+#include "support/ClientTest.hpp"
+
+namespace korvane::test {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Push : ClientTest {
+    void push(std::string_view cmd, std::string_view data = "null") {
+        server.push(cmd, Json::parse(data));
+        settle();
+    }
+
+    void emergency(std::string_view data) { push("/emergency/action", data); }
+    net::SwitchersVO& switches() { return get<net::UserModel>().switchers.value(); }
+    net::PanicModel& panic() { return get<net::PanicModel>(); }
+    bool soundsOn() { return get<lobby::ILobbySoundService>().active(); }
+};
+
+TEST_F(Push, TheLobbyCountsToAPushedBalance) {
+    logIn();
+    run(2);
+    push("/credit/changed", R"({"currentBalance":900.7})");
+    EXPECT_THAT(shownBalance(), testing::AllOf(testing::Gt(900), testing::Lt(500000)));
+    run(1.5);
+    EXPECT_EQ(shownBalance(), 900);
+}
+
+TEST_F(Push, WhatSaysNothingChangesNothing) {
+    logIn();
+    server.requests.clear();
+    for (const char* cmd : {"/credit/changed", "/emergency/action", "/user/action", "/message"}) {
+        for (const char* data : {"null", "[]", "7", "{}", R"({"currentBalance":"much","forceLogout":0,"messages":"x"})",
+                                 R"({"currentBalance":1e300,"canLogin":true,"title":"T"})"})
+            push(cmd, data);
+    }
+    EXPECT_EQ(screen(), "menu");
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(shownBalance(), 500000);
+    EXPECT_THAT(server.requests, IsEmpty());
+}
+
+TEST_F(Push, OperatorMessagesShowTitleAndText) {
+    start();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"title":"T","message":"M","messages":[{"data":{"title":"no","message":"no"}}]})", "T\n\nM"},
+        {R"({"message":"","messages":[{"data":{"title":"A","message":"1"}},{"data":{"title":"B"}}]})", "B\n\n"},
+        {R"({"message":5})", "\n\n5"},
+    };
+    for (const auto& [data, text] : cases) {
+        push("/message", data);
+        EXPECT_EQ(notice(), text);
+    }
+}
+
+TEST_F(Push, SwitchesAreStoredAndGamesSwitchedOnAskForFreshOnes) {
+    start();
+    emergency(R"({"canPlayGame":false,"canPlayGamble":false})");
+    emergency(R"({"canPlayGame":true})");
+    EXPECT_EQ(notice(), "");
+    EXPECT_THAT(server.commands(), ElementsAre("/device"));
+
+    logIn();
+    emergency(R"({"canPlayGamble":false})");
+    EXPECT_FALSE(switches().canPlayGamble);
+    EXPECT_EQ(notice(), "");
+    emergency(R"({"canPlayGame":0})");
+    EXPECT_FALSE(switches().canPlayGame);
+    EXPECT_EQ(notice(), lobbyText("gamesDisabled"));
+    emergency(R"({"canPlayGame":1})");
+    EXPECT_EQ(server.requestsOf("/hello").size(), 2u);
+    EXPECT_TRUE(switches().canPlayGame && switches().canPlayGamble);
+}
+
+TEST_F(Push, AnOrderedLogoutLeavesItsNoticeUpAcrossTheNewConnection) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/user/action", R"({"forceLogout":true})", "forceLogout"},
+        {"/emergency/action", R"({"canLogin":false,"canPlayGame":false,"canPlayGamble":false})", "loginDisabled"},
+    };
+    for (const auto& [cmd, data, text] : cases) {
+        logIn();
+        server.requests.clear();
+        push(cmd, data);
+        EXPECT_EQ(screen(), "lobby");
+        EXPECT_EQ(notice(), lobbyText(text));
+
+        get<lobby::ShowNotification>().dispatch({});
+        push(cmd, data);
+        EXPECT_EQ(notice(), lobbyText(text));
+        EXPECT_THAT(server.commands(), ElementsAre("/logout"));
+    }
+}
+
+TEST_F(Push, AClosedCasinoIsCoveredOnceAndSilentUntilItReopens) {
+    logIn();
+    const auto children = engine().stage().numChildren();
+    push("/casino/disable");
+    emergency(R"({"canEnterStore":false})");
+    EXPECT_EQ(engine().stage().numChildren(), children + 1);
+    EXPECT_EQ(engine().stage().children().back(), panic().image);
+    EXPECT_EQ(server.requestsOf("/logout").size(), 1u);
+    EXPECT_FALSE(soundsOn());
+
+    emergency(R"({"canEnterStore":true})");
+    EXPECT_EQ(engine().stage().numChildren(), children);
+    EXPECT_TRUE(soundsOn());
+    EXPECT_EQ(screen(), "lobby");
+}
+
+TEST_F(Push, AReopenedCasinoLeavesAMutedLobbySilent) {
+    storeDefault("lobbySoundEnabled", "false");
+    start();
+    push("/casino/disable");
+    emergency(R"({"canEnterStore":true})");
+    EXPECT_FALSE(soundsOn());
+    EXPECT_THAT(server.commands(), ElementsAre("/device"));
+}
+
+TEST_F(Push, WithoutItsPictureAClosedCasinoShowsAPageOrABlankCover) {
+    configureLobby([](Json& config) { config["emergencyImage"] = "noSuchTexture"; });
+    start();
+    for (const std::string page : {"example.com", ""}) {
+        get<lobby::LobbyModel>().emergencyWebsites.assign(page.empty() ? 0 : 1, page);
+        push("/casino/disable");
+        const auto cover = std::dynamic_pointer_cast<engine::WebView>(panic().webView);
+        ASSERT_TRUE(cover && cover->shown());
+        EXPECT_EQ(cover->url(), page);
+        emergency(R"({"canEnterStore":true})");
+        EXPECT_FALSE(cover->shown() || panic().overlayUp());
+    }
+}
+
+} // namespace
+
+} // namespace korvane::test

@@ -1,0 +1,88 @@
+#include "lobby/signal/Events.hpp"
+#include "net/model/PanicModel.hpp"
+#include "platform/network/CurlHttp.hpp"
+#include "platform/network/DesktopNetwork.hpp"
+#include "sandbox/server/SocketServer.hpp"
+#include "sandbox/server/StoreServer.hpp"
+#include "support/Certificate.hpp"
+#include "support/ClientTest.hpp"
+
+namespace korvane::test {
+
+namespace {
+
+using platform::Transport;
+
+/// The client on real sockets and HTTP, against the sandbox's real servers on the loopback.
+struct RealConnection : ClientTest, testing::WithParamInterface<Transport> {
+    void SetUp() override {
+        if (GetParam() == Transport::Tls) {
+            const Certificate made = makeCertificate(serverFolder.path(), "IP:127.0.0.1");
+            tls = {made.certificate, made.key};
+        }
+        startServer();
+        assets.emplace(
+            sandbox::AssetStore{.addresses = {.socketPort = port, .httpPort = 0, .secure = tls.has_value()}});
+        settings.config.folderIndexUrl = assets->addresses().folderIndexUrl();
+        realNetwork = std::make_unique<platform::DesktopNetwork>(inbox, tls ? tls->certificate.string() : "");
+        realHttp = std::make_unique<platform::CurlHttp>(inbox);
+    }
+
+    /// A new sandbox, which knows of the last one only what that left in the state file.
+    void startServer() {
+        house.emplace(sandbox::SandboxOptions{.stateFile = serverFolder.path() / "state.json"});
+        sockets.emplace(*house, port, tls);
+        port = sockets->port();
+    }
+
+    void killServer() {
+        sockets.reset();
+        house.reset();
+    }
+
+    void push(std::string_view cmd, const Json& data) {
+        sockets->call([&](sandbox::Sandbox& served) { served.push(cmd, data); });
+    }
+
+    TemporaryFolder serverFolder;
+    std::optional<sandbox::TlsFiles> tls;
+    int port = 0;
+    std::optional<sandbox::Sandbox> house;
+    std::optional<sandbox::SocketServer> sockets;
+    std::optional<sandbox::StoreServer> assets;
+};
+
+TEST_P(RealConnection, AWholeSessionOutlastsTheServer) {
+    logIn();
+    push("/message", {{"title", "Grüße"}, {"message", "M"}});
+    runUntil(noticeIs("Grüße\n\nM"));
+    push("/emergency/action", {{"canPlayGame", false}});
+    runUntil(noticeIs(lobbyText("gamesDisabled")));
+
+    killServer();
+    runUntil(noticeIs(lobbyText("noConnection")));
+    startServer();
+    runUntil(noticeIs(""));
+    sockets->call([](sandbox::Sandbox& served) { served.credit("demo", 25); });
+    runUntil([&] { return shownBalance() == 500025; });
+
+    const auto& connections = record<lobby::SocketServiceConnected>();
+    get<lobby::LogoutRequested>().dispatch();
+    runUntil([&] { return connections.size() == 1; });
+    logInAsGuest();
+    push("/user/action", {{"forceLogout", true}});
+    runUntil([&] { return connections.size() == 2; });
+    EXPECT_EQ(notice(), lobbyText("forceLogout"));
+
+    logIn();
+    push("/casino/disable", {});
+    runUntil([&] { return get<net::PanicModel>().overlayUp(); });
+    EXPECT_EQ(screen(), "lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(Over, RealConnection, testing::Values(Transport::Plain, Transport::Tls),
+                         [](const auto& test) { return test.param == Transport::Tls ? "Tls" : "Tcp"; });
+
+} // namespace
+
+} // namespace korvane::test
