@@ -3,6 +3,7 @@
 #include "platform/storage/DiskFiles.hpp"
 
 #include <functional>
+#include <optional>
 
 namespace korvane::test {
 
@@ -15,6 +16,10 @@ public:
     /// Hears of each write, rename (by its target) and removal before it happens, and throws to make it fail.
     std::function<void(const Path&)> beforeChange = [](const Path&) {};
 
+    /// Takes the place of the built content.
+    std::optional<Path> otherInstallRoot;
+
+    Path installRoot() const override { return otherInstallRoot.value_or(DiskFiles::installRoot()); }
     void write(const Path& file, std::string_view bytes) override {
         beforeChange(file);
         DiskFiles::write(file, bytes);
