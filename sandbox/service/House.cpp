@@ -5,6 +5,29 @@ namespace korvane::sandbox {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Reward, credits, waitMinutes, dateKey)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Offers, products, rewards)
 
+namespace {
+
+bool fits(const Round& round, const Catalogue& games, const std::string& gameId) {
+    if (const auto slot = games.slots.find(gameId); slot != games.slots.end())
+        return round.lines >= 1 && round.lines <= std::ssize(slot->second.lines);
+    const auto game = games.numberGames.find(gameId);
+    return game != games.numberGames.end() && std::ssize(round.picks) >= game->second.minPicks &&
+           std::ssize(round.picks) <= game->second.maxPicks;
+}
+
+/// The rules may have changed since the state was saved.
+void checkUnfinishedRounds(const House& house) {
+    for (const auto& [name, account] : house.accounts.books.accounts) {
+        for (const auto& [gameId, round] : account.rounds) {
+            if (!fits(round, house.games, gameId))
+                throw std::runtime_error(house.options.stateFile.string() + ": the unfinished round of " + name +
+                                         " does not fit the rules of " + gameId);
+        }
+    }
+}
+
+} // namespace
+
 Offers Offers::load(const std::filesystem::path& file) {
     return readJsonFile(file, [](const Json& offers) { return offers.get<Offers>(); });
 }
@@ -12,7 +35,9 @@ Offers Offers::load(const std::filesystem::path& file) {
 House::House(SandboxOptions given)
     : options(std::move(given)), games(Catalogue::load(options.dataFolder)),
       offers(Offers::load(options.dataFolder / "deposits.json")),
-      accounts(options.dataFolder / "accounts.json", options.stateFile, options.tokenSecret), dice(options.seed) {}
+      accounts(options.dataFolder / "accounts.json", options.stateFile, options.tokenSecret), dice(options.seed) {
+    checkUnfinishedRounds(*this);
+}
 
 void Call::requireDevice(const Json& holder) const {
     if (!house.accounts.knowsDevice(textOrEmpty(holder, "deviceToken")))

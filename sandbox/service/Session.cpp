@@ -82,7 +82,7 @@ Json hello(Call& call) {
     call.house.lastPlayer = account.name;
     Json data = {{"systemCfg", systemConfig(call.house.switches)}, {"social", socialData(call.house, account)}};
     if (const auto latest = latestRound(account); latest != account.rounds.end())
-        data["resumable"] = {{"gameId", latest->first}, {"brokenTime", isoTime(latest->second.playedAt)}};
+        data["resumable"] = {{"gameId", latest->first}, {"brokenTime", readableTime(latest->second.playedAt)}};
     call.pushes.push_back(balancePush(account));
     return {{"data", data}};
 }

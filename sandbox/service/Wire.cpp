@@ -73,6 +73,10 @@ std::string isoTime(std::int64_t secondsSinceEpoch) {
     return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", fmt::gmtime(static_cast<std::time_t>(secondsSinceEpoch)));
 }
 
+std::string readableTime(std::int64_t secondsSinceEpoch) {
+    return fmt::format("{:%Y-%m-%d %H:%M} UTC", fmt::gmtime(static_cast<std::time_t>(secondsSinceEpoch)));
+}
+
 Json makePush(std::string_view command, Json data) {
     return {{"cmd", command}, {"data", data.is_null() ? Json::object() : std::move(data)}};
 }

@@ -40,6 +40,8 @@ Forced forcedBy(const Json& data);
 
 /// As in "2031-05-17T09:30:00Z".
 std::string isoTime(std::int64_t secondsSinceEpoch);
+/// As in "2031-05-17 09:30 UTC", for a text that the client shows as it comes.
+std::string readableTime(std::int64_t secondsSinceEpoch);
 
 Json makePush(std::string_view command, Json data);
 
