@@ -6,6 +6,7 @@
 #include "engine/controls/toolkit/Theme.hpp"
 #include "engine/display/PopUps.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/display/Statistics.hpp"
 #include "engine/input/Keyboard.hpp"
 #include "engine/input/Touches.hpp"
 #include "engine/render/Renderer.hpp"
@@ -33,6 +34,7 @@ Engine::Engine(const EngineContext& context)
       _renderer(std::make_unique<Renderer>(context.window, *_stage, *_nativeOverlay)) {
     _stage->resized.add(_scope, _popUps.get(), &PopUps::layOut);
     window().touched.add(_scope, _touches.get(), &Touches::handle);
+    window().hovered.add(_scope, [this](double x, double y) { _touches->hover({x, y}); });
     window().keyChanged.add(_scope, [this](const platform::KeyInput& key) { _keyboard->handle(key); });
     window().textEntered.add(_scope, [this](const platform::TextEntry& entry) { _keyboard->handle(entry); });
 }
@@ -77,6 +79,9 @@ void Engine::advance(double seconds) {
     if (_started) {
         frameClock().advance(seconds);
     }
+    if (_statistics) {
+        _statistics->advance(seconds);
+    }
 }
 
 bool Engine::needsRender() const {
@@ -85,6 +90,9 @@ bool Engine::needsRender() const {
 
 void Engine::render() {
     _renderer->render();
+    if (_statistics) {
+        _statistics->countFrame();
+    }
 }
 
 platform::Image Engine::screenshot() {
@@ -94,6 +102,19 @@ platform::Image Engine::screenshot() {
 void Engine::disposeContext() {
     _renderer->releaseGpu();
     contextRecreated.dispatch();
+}
+
+void Engine::showStats(double scale) {
+    if (!_statistics) {
+        _statistics = _stage->add<Statistics>(*this);
+    }
+    _statistics->setScale(scale);
+}
+
+void Engine::hideStats() {
+    if (const auto statistics = std::exchange(_statistics, nullptr)) {
+        statistics->dispose();
+    }
 }
 
 const FrameCost& Engine::frameCost() const {
