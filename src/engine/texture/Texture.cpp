@@ -126,7 +126,7 @@ void Texture::findPatches() const {
         }
         addRun(_patches, run, runCoverage);
     }
-    std::ranges::stable_partition(_patches, &Patch::opaque);
+    std::stable_partition(_patches.begin(), _patches.end(), [](const Patch& patch) { return patch.opaque; });
 }
 
 } // namespace korvane::engine
