@@ -9,6 +9,7 @@
 #include "engine/display/Statistics.hpp"
 #include "engine/input/Keyboard.hpp"
 #include "engine/input/Touches.hpp"
+#include "engine/particle/ParticleEmitter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/text/Fonts.hpp"
 #include "platform/Window.hpp"
@@ -48,6 +49,12 @@ Engine::~Engine() {
     _stage->abandonChildren();
     _nativeOverlay->abandonChildren();
     releasePool().drain();
+}
+
+ParticleStore& Engine::particleStore() {
+    if (!_particleStore)
+        _particleStore = std::make_unique<ParticleStore>();
+    return *_particleStore;
 }
 
 void Engine::createRoot(RootFactory factory) {

@@ -32,6 +32,7 @@ class Stage;
 class Statistics;
 class Touches;
 struct FrameCost;
+struct ParticleStore;
 
 namespace toolkit {
 class Theme;
@@ -67,6 +68,8 @@ public:
     Keyboard& keyboard() const { return *_keyboard; }
     Focus& focus() const { return *_focus; }
     Fonts& fonts() const { return *_fonts; }
+    /// Made when it is first asked for.
+    ParticleStore& particleStore();
 
     /// At first one without any style. A new theme reaches the controls that initialise afterwards.
     const toolkit::Theme& theme() const { return *_theme; }
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<Keyboard> _keyboard;
     std::shared_ptr<Focus> _focus;
     std::shared_ptr<Fonts> _fonts;
+    std::unique_ptr<ParticleStore> _particleStore;
     std::shared_ptr<const toolkit::Theme> _theme;
     std::unique_ptr<Renderer> _renderer;
     RootFactory _rootFactory;

@@ -1,15 +1,36 @@
 #include "app/config/AppConfig.hpp"
 #include "core/MediatorMap.hpp"
 #include "lobby/view/RootMediators.hpp"
+#include "lobby/view/control/ControlMediators.hpp"
+#include "ui/view/display/DisplayMediators.hpp"
+#include "ui/view/widget/WidgetMediators.hpp"
 
 namespace korvane::app {
 
 void AppConfig::mapMediators() const {
     using namespace lobby;
+    using namespace ui;
 
     mediators.map<ILobby, ILobbyMediator>();
     mediators.map<IScreenManagerView, IScreenManagerMediator>();
     mediators.map<IGameContainer, IGameContainerMediator>();
+    mediators.map<ISelectorBet, ISelectorBetMediator>();
+    mediators.map<IDisplaySelectedLines, IDisplaySelectedLinesMediator>();
+    mediators.map<IDisplayCredits, IDisplayCreditsMediator>();
+    mediators.map<IDisplayTotalBet, IDisplayTotalBetMediator>();
+    mediators.map<IDisplayGameID, IDisplayGameIDMediator>();
+    mediators.map<IDisplayInfoStatusBar, IDisplayInfoStatusBarMediator>();
+    mediators.map<IDisplayWin, IDisplayWinMediator>();
+    mediators.map<IDisplayLastWin, IDisplayLastWinMediator>();
+    mediators.map<IBetPerLine, IBetPerLineMediator>();
+    mediators.map<ILobbySoundButton, ILobbySoundButtonMediator>();
+    mediators.map<IDisplayGamePopUp, IDisplayGamePopUpMediator>();
+    mediators.map<IGameUsername, IGameUsernameMediator>();
+    mediators.map<IPayLineHolderBetPerLine, IPayLineHolderBetPerLineMediator>();
+    mediators.map<IPayLineHolderLineNumber, IPayLineHolderLineNumberMediator>();
+    mediators.map<ILanguageTriggerButton, ILanguageTriggerButtonMediator>();
+    mediators.map<IDisplayLocale, IDisplayLocaleMediator>();
+    mediators.map<IGameButton, IGameButtonMediator>();
 }
 
 } // namespace korvane::app

@@ -35,6 +35,7 @@ public:
     void setScaleWhenOver(double scale);
     /// Until it is set: 0.5.
     void setAlphaWhenDisabled(double alpha);
+    double alphaWhenDisabled() const { return _alphaWhenDisabled; }
 
     const std::string& text() const;
     /// The label shrinks to fit its bounds.

@@ -69,15 +69,9 @@ struct SlideVO {
 BOOST_DESCRIBE_STRUCT(SlideVO, (), (name, texture, symbols, textFields, children))
 
 struct GestureVO {
-    static constexpr std::string_view SWIPE = "swipeGesture";
-    static constexpr std::string_view LONG_PRESS = "longPressGesture";
-    static constexpr std::string_view ON_STAGE = "stage";
-    static constexpr std::string_view ON_OBJECT = "displayObject";
-    static constexpr std::string_view DOWN = "down";
-
-    std::string target;
-    std::string type;
-    std::string direction;
+    std::string target;          // a lobby::GestureTarget
+    std::string type;            // a lobby::GestureType
+    std::string direction;       // a lobby::GestureDirection
     std::string displayObjectID; // the name of an earlier layer that set `addToCollection`
     unsigned duration = 0;       // of a long press, in milliseconds
 };

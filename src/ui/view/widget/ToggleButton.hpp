@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/controls/Button.hpp"
+#include "engine/display/Image.hpp"
+
+namespace korvane::ui {
+
+/// A button that every trigger flips. While it is toggled, a second picture lies over its skin.
+class ToggleButton : public engine::Button {
+public:
+    ToggleButton(engine::Engine& engine, engine::TexturePtr upTexture, std::shared_ptr<engine::Image> toggledImage);
+
+    /// The labels of the two sides. An empty one leaves the label as it is.
+    std::string toggledText;
+    std::string nonToggledText;
+
+    bool toggled() const { return _toggled; }
+    /// Raises nothing.
+    void setToggled(bool toggled);
+
+private:
+    std::shared_ptr<engine::Image> _toggledImage;
+    bool _toggled = false;
+};
+
+} // namespace korvane::ui
