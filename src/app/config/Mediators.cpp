@@ -2,6 +2,7 @@
 #include "core/MediatorMap.hpp"
 #include "lobby/view/RootMediators.hpp"
 #include "lobby/view/control/ControlMediators.hpp"
+#include "ui/view/LoggerView.hpp"
 #include "ui/view/display/DisplayMediators.hpp"
 #include "ui/view/widget/WidgetMediators.hpp"
 
@@ -11,6 +12,7 @@ void AppConfig::mapMediators() const {
     using namespace lobby;
     using namespace ui;
 
+    mediators.map<ILoggerView, ILoggerViewMediator>();
     mediators.map<ILobby, ILobbyMediator>();
     mediators.map<IScreenManagerView, IScreenManagerMediator>();
     mediators.map<IGameContainer, IGameContainerMediator>();
