@@ -13,7 +13,7 @@ constexpr double SPLIT_PER_INTENSITY = 0.25;
 // parameters[0]: the light's colour; parameters[1].x: the band's way across, from 0 to 1.
 constexpr const char* SHINE = R"(
 const float HALF_WIDTH = 0.22;
-const float GAIN = 1.6;
+const float GAIN = 1.2;
 void main() {
     vec4 color = texture(image, uv);
     float across = dot(uv / parameters[2].zw, vec2(0.7, 0.3));
