@@ -3,7 +3,6 @@
 #include "platform/Image.hpp"
 
 #include <algorithm>
-#include <utility>
 
 namespace korvane::engine {
 namespace {
@@ -55,7 +54,7 @@ void GlyphAtlas::makeRoom(int width, int height) {
 
 void GlyphAtlas::openPage() {
     if (_pages.size() == MAX_PAGES) {
-        _retired = std::exchange(_pages, {});
+        _pages.clear();
         _glyphs.clear();
     }
     _pages.push_back(Texture::empty(PAGE_SIDE, PAGE_SIDE));

@@ -49,8 +49,6 @@ private:
 
     std::map<GlyphKey, Glyph> _glyphs;
     std::vector<TexturePtr> _pages;
-    /// The pages before the last fresh start, which the frame being recorded may still name.
-    std::vector<TexturePtr> _retired;
     int _x = 0;
     int _shelfTop = 0;
     int _shelfHeight = 0;

@@ -4,17 +4,22 @@
 #include "engine/display/BoxSize.hpp"
 #include "engine/render/Painter.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvane::engine {
 namespace {
 
-constexpr double BORDER_WIDTH = 1;
-
+/// One unit thick, and never thinner than a pixel.
 void drawBorder(Painter& painter, const Rect& box, Tint tint) {
-    const Rect inner = box.inflated(-BORDER_WIDTH);
-    painter.fillRect({box.x, box.y, box.width, BORDER_WIDTH}, tint);
-    painter.fillRect({box.x, inner.bottom(), box.width, BORDER_WIDTH}, tint);
-    painter.fillRect({box.x, inner.y, BORDER_WIDTH, inner.height}, tint);
-    painter.fillRect({inner.right(), inner.y, BORDER_WIDTH, inner.height}, tint);
+    const double thickness = std::max(1.0, 1 / painter.pixelScale());
+    if (!std::isfinite(thickness))
+        return;
+    const Rect inner = box.inflated(-thickness);
+    painter.fillRect({box.x, box.y, box.width, thickness}, tint);
+    painter.fillRect({box.x, inner.bottom(), box.width, thickness}, tint);
+    painter.fillRect({box.x, inner.y, thickness, inner.height}, tint);
+    painter.fillRect({inner.right(), inner.y, thickness, inner.height}, tint);
 }
 
 } // namespace
