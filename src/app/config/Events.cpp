@@ -22,7 +22,7 @@ void AppConfig::declareEvents() const {
     injector.singletons<InitializeViews, ShowNotification, ShowScreen, StartGame, GameDestroyed, BalanceUpdated,
                         DeviceTokenAvailable, LobbyBalanceUpdated, NotificationButtonClicked, HTTPServiceActive,
                         LoginEnabled, PinReceived, DepositorLoginRequested, LobbyAssetLoadingProgress, FriendsUpdated,
-                        GameListChanged, GameDownloadProgress>();
+                        GameListChanged, GameDownloadProgress, UpdateFacebookModelWithSocialData, LobbySoundToggled>();
 
     injector.singletons<InitializeGame, SymbolsPositionUpdated, DisplayPayLine, AnimateSymbols, AutoPlayChanged,
                         BetUpdated, WinUpdated, LastWinUpdated, GameIDUpdated, InfoStatusMessageUpdated, AskForGamble,
