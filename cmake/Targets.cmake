@@ -1,7 +1,11 @@
-# brannock_precompile(<target> [<further header>...])
+# brannock_precompile(<target> [<further header>...]): Clang compiles a source about four times as fast with what nearly
+# all of them include precompiled. GCC gains little and goes without, so the release build proves the includes complete.
 function(brannock_precompile target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
-        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.hpp ${ARGN})
+        target_precompile_headers(${target} PRIVATE
+            <algorithm> <any> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
+            <span> <string> <unordered_map> <variant> <vector>
+            <boost/describe/class.hpp> <boost/describe/members.hpp> <fmt/format.h> <nlohmann/json.hpp> ${ARGN})
         target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp") # so that ccache can keep it
     endif()
 endfunction()
