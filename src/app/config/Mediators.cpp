@@ -1,5 +1,6 @@
 #include "app/config/AppConfig.hpp"
 #include "core/MediatorMap.hpp"
+#include "game/view/SharedMediators.hpp"
 #include "lobby/view/RootMediators.hpp"
 #include "lobby/view/control/ControlMediators.hpp"
 #include "ui/view/LoggerView.hpp"
@@ -9,6 +10,7 @@
 namespace korvane::app {
 
 void AppConfig::mapMediators() const {
+    using namespace game;
     using namespace lobby;
     using namespace ui;
 
@@ -25,6 +27,7 @@ void AppConfig::mapMediators() const {
     mediators.map<IDisplayWin, IDisplayWinMediator>();
     mediators.map<IDisplayLastWin, IDisplayLastWinMediator>();
     mediators.map<IBetPerLine, IBetPerLineMediator>();
+    mediators.map<IBonusContainer, IBonusContainerMediator>();
     mediators.map<ILobbySoundButton, ILobbySoundButtonMediator>();
     mediators.map<IDisplayGamePopUp, IDisplayGamePopUpMediator>();
     mediators.map<IGameUsername, IGameUsernameMediator>();
@@ -32,7 +35,9 @@ void AppConfig::mapMediators() const {
     mediators.map<IPayLineHolderLineNumber, IPayLineHolderLineNumberMediator>();
     mediators.map<ILanguageTriggerButton, ILanguageTriggerButtonMediator>();
     mediators.map<IDisplayLocale, IDisplayLocaleMediator>();
+    mediators.map<IFreeSpinCollectPopUp, IFreeSpinCollectPopUpMediator>();
     mediators.map<IGameButton, IGameButtonMediator>();
+    mediators.map<IGameDebugButton, IGameDebugButtonMediator>();
 }
 
 } // namespace korvane::app

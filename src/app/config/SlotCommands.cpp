@@ -2,6 +2,7 @@
 #include "baseGame/signal/Events.hpp"
 #include "core/CommandMap.hpp"
 #include "game/command/Bets.hpp"
+#include "game/command/Debug.hpp"
 #include "game/command/FreeSpins.hpp"
 #include "game/command/Gamble.hpp"
 #include "game/command/GameAssets.hpp"
@@ -80,6 +81,7 @@ void AppConfig::mapSlotCommands() const {
     commands.map<FreeSpinResumed, FreeSpinResumedCommand>();
     commands.map<GameSoundChanged, GameSoundChangedCommand>();
     commands.map<LogOutOnError, LogOutOnErrorCommand>();
+    commands.map<GameDebugButtonClicked, GameDebugButtonClickedCommand>();
 }
 
 } // namespace korvane::app

@@ -1,9 +1,11 @@
 #include "engine/assets/AssetManager.hpp"
 
 #include "core/Clock.hpp"
+#include "core/Logger.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetLoad.hpp"
 #include "engine/assets/AssetTables.hpp"
+#include "engine/texture/VideoTexture.hpp"
 
 #include <algorithm>
 
@@ -11,6 +13,7 @@ namespace korvane::engine {
 
 struct AssetManager::State {
     Engine& engine;
+    platform::Workers& workers;
     AssetReader reader;
     AssetTables tables;
     std::vector<AssetSource> queue;
@@ -19,7 +22,7 @@ struct AssetManager::State {
 };
 
 AssetManager::AssetManager(Engine& engine, platform::IFiles& files, platform::IHttp& http, platform::Workers& workers)
-    : _state(new State{.engine = engine, .reader = {files, http, workers}}) {
+    : _state(new State{.engine = engine, .workers = workers, .reader = {files, http, workers}}) {
     // Textures keep their pixels and upload them as they are drawn, so only the notice is left to give.
     engine.contextRecreated.add(_state->scope, [this] {
         _state->engine.timerClock().after(_state->scope, 0, [this] { texturesRestored.dispatch(); });
@@ -70,6 +73,21 @@ void AssetManager::fetchPicture(core::Scope& owner, std::string url, std::functi
         done(result.value ? Texture::fromImage(std::get<platform::Image>(std::move(*result.value))) : nullptr);
     };
     _state->reader.read(owner, {.location = std::move(url), .remote = true}, AssetKind::Picture, std::move(onRead));
+}
+
+void AssetManager::openVideo(core::Scope& owner, std::string_view name,
+                             std::function<void(std::shared_ptr<VideoTexture>)> done) {
+    Engine& engine = _state->engine;
+    auto report = [&engine, name = std::string(name),
+                   done = std::move(done)](platform::Result<std::shared_ptr<VideoTexture>> opened) {
+        if (!opened.value)
+            engine.logger().error("Cannot open the video \"{}\": {}", name, opened.error);
+        done(opened.value.value_or(nullptr));
+    };
+    if (const auto file = video(name))
+        VideoTexture::open(owner, _state->workers, engine.frameClock(), *file, std::move(report));
+    else
+        engine.timerClock().after(owner, 0, [report] { report({.error = "it is not among the assets"}); });
 }
 
 TexturePtr AssetManager::texture(std::string_view name) const {

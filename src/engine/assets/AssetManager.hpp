@@ -23,6 +23,7 @@ namespace korvane::engine {
 
 class Engine;
 class TextureAtlas;
+class VideoTexture;
 struct XmlElement;
 
 /// All are optional, and all run later than the call that starts the load.
@@ -65,6 +66,9 @@ public:
 
     /// Fetches one picture over HTTP(S) without storing it. `done` runs later, with null for any failure.
     void fetchPicture(core::Scope& owner, std::string url, std::function<void(TexturePtr)> done);
+
+    /// Opens a loaded video. `done` runs later; with null, after an error, for one that is missing or unreadable.
+    void openVideo(core::Scope& owner, std::string_view name, std::function<void(std::shared_ptr<VideoTexture>)> done);
 
     /// A name that is missing gives null.
     TexturePtr texture(std::string_view name) const;

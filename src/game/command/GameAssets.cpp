@@ -8,6 +8,7 @@
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/Stage.hpp"
+#include "game/command/Debug.hpp"
 #include "game/command/Teardown.hpp"
 #include "game/model/GameLocaleModel.hpp"
 #include "game/model/SlotConfigModel.hpp"
@@ -126,6 +127,8 @@ void RemoveStagePreloaderCommand::execute() const {
 
 void GameInitializedCommand::execute() const {
     commands.execute<RemoveStagePreloaderCommand>();
+    if (gameManager.gameDebug)
+        commands.execute<AddGameDebugWindowCommand>();
     if (gameManager.soundActive && !sounds.active())
         sounds.enableSounds();
     else if (!gameManager.soundActive && sounds.active())
