@@ -1,0 +1,146 @@
+#include "platform/PlatformTest.hpp"
+#include "platform/system/Aes.hpp"
+#include "platform/system/DesktopSystem.hpp"
+#include "platform/window/DesktopWindow.hpp"
+#include "platform/window/OffscreenWindow.hpp"
+#include "support/VirtualDisplay.hpp"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <thread>
+
+namespace korvane::test {
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+
+struct DesktopWindowTest : PlatformTest {
+    DesktopWindowTest() {
+        window.resized.add(scope, [this] { ++resizes; });
+        window.exiting.add(scope, [this] { heard.emplace_back("exiting"); });
+        window.touched.add(scope, [this](const TouchInput& touch) {
+            constexpr std::array PHASES{"began", "moved", "ended", "cancelled"};
+            heard.push_back(
+                fmt::format("{} {:.0f},{:.0f}", PHASES.at(static_cast<int>(touch.phase)), touch.x, touch.y));
+        });
+        window.keyChanged.add(scope, [this](const KeyInput& key) {
+            if (key.phase == KeyPhase::Up) {
+                heard.push_back(fmt::format("key {} as {}", key.code, static_cast<int>(key.character)));
+            }
+        });
+        window.textEntered.add(scope, [this](const TextEntry& entry) { heard.push_back("text " + entry.text); });
+        runUntil([this] { return resizes >= 2; });
+    }
+
+    void runUntil(const std::function<bool()>& condition) {
+        constexpr int PATIENCE = 60;
+        for (int waits = 0; !condition() && waits < PATIENCE;) {
+            if (!window.dispatchNextEvent()) {
+                window.waitForEvent(1);
+                ++waits;
+            }
+        }
+    }
+
+    void act(std::string_view steps) { shell(fmt::format("xdotool search --sync --name '^Casino$' {}", steps)); }
+
+    VirtualDisplay display;
+    DesktopWindow window{{.title = "Casino", .size = {400, 200}}};
+    int resizes = 0;
+    std::vector<std::string> heard;
+};
+
+TEST_F(DesktopWindowTest, AfterAResizeThePictureAndTheMouseKeepTheScreensShape) {
+    EXPECT_EQ(window.beginFrame(), (Viewport{0, 0, 400, 200}));
+    act("windowmove 0 0 windowsize --sync 800 600");
+    runUntil([this] { return resizes > 2; });
+    EXPECT_EQ(window.screenSize(), (PixelSize{400, 200}));
+    EXPECT_EQ(window.beginFrame(), (Viewport{0, 100, 800, 400}));
+
+    shell("xdotool mousemove 200 100 click 3 mousedown 1 mousemove 600 400 mouseup 1");
+    runUntil([this] { return heard.size() >= 3; });
+    EXPECT_THAT(heard, ElementsAre("began 100,0", "moved 300,150", "ended 300,150"));
+}
+
+TEST_F(DesktopWindowTest, KeysCarryTheirCharacterOnReleaseAndTextComesOnlyToAFocusedInput) {
+    act("windowfocus --sync");
+    shell("xdotool keydown ctrl key x keyup ctrl key space Return");
+    runUntil([this] { return heard.size() >= 4; });
+    window.setTextInputActive(true);
+    shell("xdotool keydown shift key a keyup shift");
+    runUntil([this] { return heard.size() >= 7; });
+    EXPECT_THAT(heard, ElementsAre("key 88 as 120", "key 17 as 0", "key 32 as 32", "key 13 as 13", "text A",
+                                   "key 65 as 65", "key 16 as 0"));
+}
+
+TEST_F(DesktopWindowTest, AnotherThreadEndsAnEndlessWaitEachTime) {
+    constexpr int ROUNDS = 50;
+    std::atomic<int> posted = 0;
+    for (int round = 1; round <= ROUNDS; ++round) {
+        const std::jthread worker([&] {
+            ++posted;
+            window.wake();
+        });
+        do {
+            window.waitForEvent(std::nullopt);
+            while (window.dispatchNextEvent()) {
+            }
+        } while (posted < round);
+    }
+    std::jthread([this] { window.requestExit(); }).join();
+    runUntil([this] { return !heard.empty(); });
+    EXPECT_THAT(heard, ElementsAre("exiting"));
+}
+
+TEST(OffscreenWindowTest, TwoWindowsDrawApartAndReadBackFromTheTop) {
+    OffscreenWindow first({4, 2});
+    OffscreenWindow second({4, 2});
+    const auto paintRow = [](IWindow& window, int rowFromBottom, float red, float blue) {
+        window.beginFrame();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, rowFromBottom, 4, 1);
+        glClearColor(red, 0, blue, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        window.present();
+    };
+    paintRow(first, 1, 1, 0);
+    paintRow(second, 1, 1, 1);
+    paintRow(first, 0, 0, 1);
+    EXPECT_EQ(second.capture().argbAt(3, 0), 0xffff00ffU);
+    EXPECT_EQ(first.capture().argbAt(3, 0), 0xffff0000U);
+    EXPECT_EQ(first.capture().argbAt(3, 1), 0xff0000ffU);
+}
+
+TEST_F(PlatformTest, OnlyWebAndMailAddressesReachTheBrowserAndAsOneArgument) {
+    files.write(path("xdg-open"), "#!/bin/sh\necho \"$# $1\" > \"$(dirname \"$0\")/opened\"\n");
+    shell("chmod +x xdg-open && mkfifo opened");
+    setenv("PATH", (folder.path().string() + ':' + std::getenv("PATH")).c_str(), 1);
+    OffscreenWindow window({1, 1});
+    DesktopSystem system(window, openInBrowser);
+
+    for (const char* address : {"file:///etc/passwd", "--help", "/bin/sh", ""}) {
+        EXPECT_THAT([&] { system.openUrl(address); }, failsWith("no web or mail address"));
+    }
+    system.openUrl("https://example.org/?a=1 $(id); b");
+    shell("cat opened > arguments");
+    EXPECT_EQ(files.read(path("arguments")), "1 https://example.org/?a=1 $(id); b\n");
+}
+
+TEST_F(PlatformTest, TheCipherAgreesWithOpensslsToolAndRefusesDamage) {
+    const AesCbc cipher{.key = deriveKey("80627"), .iv = {'0'}};
+    const std::string text = "seventeen letters";
+    files.write(path("plain"), text);
+    shell("openssl enc -aes-256-cbc -K $(printf 80627 | sha256sum | cut -c1-64) -iv 30000000000000000000000000000000 "
+          "-in plain -out encrypted");
+
+    auto encrypted = cipher.encrypt({text.begin(), text.end()});
+    EXPECT_EQ(std::string(encrypted.begin(), encrypted.end()), files.read(path("encrypted")));
+    EXPECT_THAT(cipher.decrypt(encrypted), testing::ElementsAreArray(text));
+    encrypted.pop_back();
+    EXPECT_THAT([&] { cipher.decrypt(encrypted); }, failsWith("Cannot decrypt"));
+}
+
+} // namespace
+} // namespace korvane::test

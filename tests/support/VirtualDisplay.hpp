@@ -1,0 +1,36 @@
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace korvane::test {
+
+/// An X server of the test's own, which `DISPLAY` names for as long as this lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : _server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x800x24 2>/dev/null", "r")) {
+        int number = 0;
+        if (_server == nullptr || std::fscanf(_server, "%d %d", &_process, &number) != 2) {
+            throw std::runtime_error("Xvfb did not start");
+        }
+        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    ~VirtualDisplay() {
+        unsetenv("DISPLAY");
+        kill(_process, SIGTERM);
+        pclose(_server);
+    }
+
+private:
+    std::FILE* _server;
+    pid_t _process = 0;
+};
+
+} // namespace korvane::test
