@@ -1,0 +1,69 @@
+#include "support/TemporaryFolder.hpp"
+#include "support/VirtualDisplay.hpp"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace korvane::test {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = 0;
+    std::string output;
+};
+
+/// Runs shell commands in which `brannock` is the built program.
+Outcome runShell(std::string_view commands) {
+    const TemporaryFolder home;
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string script =
+        fmt::format("exec 2>&1; unset WAYLAND_DISPLAY SDL_VIDEODRIVER; export SDL_AUDIODRIVER=dummy "
+                    "XDG_DATA_HOME='{0}' XDG_RUNTIME_DIR='{0}' PATH='{1}':$PATH; {2}",
+                    home.path().string(), programs.string(), commands);
+    std::FILE* shell = popen(script.c_str(), "r");
+    Outcome outcome;
+    for (int next = 0; (next = std::fgetc(shell)) != EOF;) {
+        outcome.output += static_cast<char>(next);
+    }
+    const int status = pclose(shell);
+    outcome.status = WEXITSTATUS(status);
+    return outcome;
+}
+
+TEST(Program, ABadFlagGivesOneLineThatNamesItAndStatusTwo) {
+    for (const std::string flags :
+         {"--colour", "--window 1280", "--window 0x720", "--window 99999999999x720", "--window 1280x720p",
+          "--log-level loud", "--index-url file:///etc/passwd", "--index-url", "--data-dir /dev/null"}) {
+        const auto [status, output] = runShell("DISPLAY= brannock " + flags);
+        EXPECT_EQ(status, 2) << flags;
+        EXPECT_THAT(output, HasSubstr(flags.substr(0, flags.find(' '))));
+        EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
+    }
+}
+
+TEST(Program, AnswersWithoutADisplayButSaysThatItNeedsOneToPlay) {
+    EXPECT_THAT(runShell("DISPLAY= brannock --version"), testing::FieldsAre(0, testing::StartsWith("Brannock ")));
+    EXPECT_THAT(runShell("DISPLAY= brannock --help"), testing::FieldsAre(0, HasSubstr("--index-url URL")));
+    EXPECT_THAT(runShell("DISPLAY= brannock"), testing::FieldsAre(1, HasSubstr("no display")));
+}
+
+TEST(Program, OpensItsWindowAndEndsCleanlyOnASignal) {
+    const VirtualDisplay display;
+    for (const char* signal : {"INT", "TERM"}) {
+        const auto [status, output] = runShell(
+            fmt::format("brannock --window 640x360 --index-url http://127.0.0.1:0/ --log-level debug & "
+                        "timeout 60 xdotool search --sync --onlyvisible --name '^Brannock$' getwindowgeometry; "
+                        "kill -{} $!; wait $!",
+                        signal));
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_THAT(output, HasSubstr("Geometry: 640x360"));
+        EXPECT_THAT(output, HasSubstr("Configuring Mappings"));
+    }
+}
+
+} // namespace
+} // namespace korvane::test
