@@ -1,4 +1,5 @@
 #include "core/Clock.hpp"
+#include "core/Frame.hpp"
 #include "engine/Engine.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/display/Stage.hpp"

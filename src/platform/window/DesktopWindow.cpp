@@ -14,6 +14,11 @@
 #include <stdexcept>
 #include <utility>
 
+/// For LeakSanitizer: libdbus loses a buffer when SDL looks for a session bus that is not there.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 namespace korvane::platform {
 namespace {
 
