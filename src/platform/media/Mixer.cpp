@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,8 @@ std::span<const std::int16_t> samplesFrom(const Sound& sound, double startTime) 
     const double skipped = startTime > 0 ? std::min(startTime, sound.seconds()) : 0;
     return std::span(sound.samples).subspan(static_cast<std::size_t>(skipped * Sound::SAMPLE_RATE) * Sound::CHANNELS);
 }
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 class SilentVoice final : public IVoice {
 public:
@@ -137,6 +140,8 @@ std::unique_ptr<IVoice> SilentMixer::play(std::shared_ptr<const Sound> sound, do
 }
 
 std::unique_ptr<IMixer> openMixer(core::Logger& logger) {
+    // Without a sound card ALSA would write a screenful to the console.
+    snd_lib_error_set_handler(ignoreAlsaError);
     try {
         return std::make_unique<SdlMixer>();
     } catch (const std::runtime_error& error) {
