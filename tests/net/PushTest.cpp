@@ -1,5 +1,6 @@
 #include "engine/Engine.hpp"
 #include "engine/controls/WebView.hpp"
+#include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
 #include "lobby/model/LobbyModel.hpp"
 #include "lobby/service/SoundService.hpp"
@@ -115,6 +116,30 @@ TEST_F(Push, AClosedCasinoIsCoveredOnceAndSilentUntilItReopens) {
     EXPECT_EQ(engine().stage().numChildren(), children);
     EXPECT_TRUE(soundsOn());
     EXPECT_EQ(screen(), "lobby");
+}
+
+TEST_F(Push, EitherCoverHidesTheScreenAndTakesItsTouches) {
+    constexpr std::uint32_t GREEN = 0xFF00FF00;
+    start();
+    const auto target = engine().stage().add<engine::Quad>(1920, 1080, GREEN & 0xFFFFFF);
+    target->name = "target";
+    int touches = 0;
+    target->touched().add(target->scope(), [&] { ++touches; });
+    const auto reachable = [&] {
+        touches = 0;
+        tap("target");
+        const bool inView = pixels().argbAt(1270, 710) == GREEN;
+        EXPECT_EQ(touches > 0, inView);
+        return inView;
+    };
+
+    for (const std::string& picture : {get<lobby::LobbyModel>().emergencyImage, std::string()}) {
+        get<lobby::LobbyModel>().emergencyImage = picture;
+        push("/casino/disable");
+        EXPECT_FALSE(reachable()) << picture;
+        emergency(R"({"canEnterStore":true})");
+        EXPECT_TRUE(reachable()) << picture;
+    }
 }
 
 TEST_F(Push, AReopenedCasinoLeavesAMutedLobbySilent) {
