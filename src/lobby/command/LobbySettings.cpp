@@ -54,7 +54,7 @@ void checkNeededKeys(const Json& file) {
 ServerConfigVO selectedServer(const Json& profiles) {
     const auto name = fromJson<std::string>(at(profiles, "server"));
     const std::string key = "lobby.serverConfig." + name;
-    need(profiles.contains(name), key);
+    need(profiles.contains(name) && profiles[name].is_object(), key);
     auto server = fromJson<ServerConfigVO>(profiles[name]);
     need(!server.ipAddress.empty(), key + ".ipAddress");
     need(server.socketPort > 0 && server.socketPort <= MAX_PORT, key + ".socketPort");

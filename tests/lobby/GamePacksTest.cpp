@@ -1,0 +1,172 @@
+#include "TestPack.hpp"
+#include "lobby/model/GameListModel.hpp"
+#include "lobby/signal/Events.hpp"
+#include "support/ClientTest.hpp"
+
+namespace korvane::lobby {
+namespace {
+
+using test::StorePath;
+using test::TestPack;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class GamePacks : public test::ClientTest {
+protected:
+    GamePacks() { store.put(StorePath::pack(pack.id), pack.archive()); }
+
+    void startDownload(const std::string& id) {
+        get<GameDownloadRequested>().dispatch({id});
+        get<GameDownloadConfirmed>().dispatch();
+    }
+
+    /// Gives the error that the download ends with, or "".
+    std::string download(const std::string& id) {
+        const auto& completed = record<GameDownloadCompleted>();
+        const auto& failed = record<GameDownloadFailed>();
+        startDownload(id);
+        runUntil([&] { return !completed.empty() || !failed.empty(); });
+        EXPECT_FALSE(get<GameListModel>().isGameDownloadInProgress());
+        return failed.empty() ? "" : failed.front().error;
+    }
+
+    std::string_view state() { return get<GameListModel>().getGameState(pack.id).gameState; }
+
+    bool packIsWhole() {
+        return std::ranges::all_of(pack.files, [this](const auto& file) {
+            const auto path = packFolder(pack.id) / file.first;
+            return files.exists(path) && files.read(path) == file.second;
+        });
+    }
+
+    const TestPack pack{"quillora"};
+};
+
+TEST_F(GamePacks, AConfirmedDownloadShowsProgressAndInstallsTheGame) {
+    logInAsGuest();
+    const auto& boxes = record<ShowNotification>();
+    const auto& reports = record<GameDownloadProgress>();
+    const auto& chosen = record<GameChosen>();
+    get<GameDownloadRequested>().dispatch({"quillora"});
+    settle();
+    EXPECT_THAT(boxes, ElementsAre(Field(&ShowNotificationVO::message, HasSubstr("Quillora"))));
+    EXPECT_EQ(state(), "notAvailable");
+
+    get<GameDownloadConfirmed>().dispatch();
+    get<GameDownloadConfirmed>().dispatch();
+    EXPECT_EQ(state(), "downloadInProgress");
+    runUntil([&] { return state() == "gameAvaiable"; });
+
+    EXPECT_TRUE(packIsWhole());
+    EXPECT_FALSE(files.exists(files.storageRoot() / "zip"));
+    EXPECT_TRUE(std::ranges::is_sorted(reports, {}, &GameDownloadProgressVO::progress));
+    EXPECT_THAT(reports, testing::Contains(Field(&GameDownloadProgressVO::progress, 0.8)));
+    EXPECT_EQ(reports.back().progress, 1);
+    EXPECT_EQ(reports.back().name, "quillora");
+    EXPECT_THAT(chosen, IsEmpty());
+    restart();
+    EXPECT_EQ(state(), "gameAvaiable");
+}
+
+TEST_F(GamePacks, WhileADownloadRunsNoGameIsOfferedOrEntered) {
+    logInAsGuest();
+    store.hold();
+    startDownload("quillora");
+    const auto& boxes = record<ShowNotification>();
+    get<GameDownloadRequested>().dispatch({"brisqen"});
+    get<GameChosen>().dispatch({"brisqen"});
+    EXPECT_THAT(boxes, IsEmpty());
+    EXPECT_EQ(screen(), "menu");
+}
+
+TEST_F(GamePacks, ABadPackInstallsNothing) {
+    constexpr auto SIZE = ZipUtilService::MIN_PACK_BYTES;
+    const platform::Path outside = dataFolder.path() / "x";
+    const std::vector<std::pair<std::string, std::string>> errorForBody{
+        {pack.archive(SIZE - 1), "gameDownloadError"},
+        {std::string(SIZE, 'x'), "gameUnzipError"},
+        {TestPack("brisqen").archive(), "gameUnzipError"},
+        {pack.archive(SIZE, {{"../../x", "x"}}), "gameUnzipError"},
+        {pack.archive(SIZE, {{outside, "x"}}), "gameUnzipError"},
+    };
+    expectWarning("file downloaded not existing for url http://");
+    expectWarning("Unpacking quillora failed");
+    logInAsGuest();
+    for (const auto& [body, error] : errorForBody) {
+        store.put(StorePath::pack(pack.id), body);
+        EXPECT_EQ(download(pack.id), error);
+        EXPECT_EQ(notice(), lobbyText("errorGameDownloadFailed"));
+        EXPECT_FALSE(files.exists(files.storageRoot() / "assets/game"));
+        EXPECT_FALSE(files.exists(outside));
+    }
+    expectWarning("download error occurred with quillora");
+    store.remove(StorePath::pack(pack.id));
+    EXPECT_EQ(download(pack.id), "gameDownloadError");
+    restart();
+    EXPECT_EQ(state(), "notAvailable");
+}
+
+TEST_F(GamePacks, APackCannotTouchAnotherGame) {
+    store.put(StorePath::pack(pack.id), pack.archive(ZipUtilService::MIN_PACK_BYTES, {{"brisqen/x", "x"}}));
+    logInAsGuest();
+    EXPECT_EQ(download(pack.id), "");
+    EXPECT_FALSE(files.exists(packFolder("brisqen")));
+}
+
+TEST_F(GamePacks, AnIdThatCouldSteerAPathIsNeverAskedFor) {
+    using namespace std::string_literals;
+    expectWarning("not a valid game id");
+    logInAsGuest();
+    store.requests.clear();
+    for (const std::string& id : {"../x"s, "a/b"s, "a\\b"s, "."s, "a\0b"s, ""s}) {
+        EXPECT_EQ(download(id), "gameDownloadError") << id;
+        EXPECT_EQ(notice(), lobbyText("errorGameDownloadFailed"));
+    }
+    EXPECT_THAT(store.requests, IsEmpty());
+}
+
+/// A disk that takes no more changes is also what a client killed at that point leaves behind.
+TEST_F(GamePacks, WhereverTheDiskStopsTheGameIsInstalledWholeOrNotAtAll) {
+    allowWarning("the disk is full");
+    logInAsGuest();
+    std::set<std::string> outcomes;
+    for (int allowed = 0; !outcomes.contains(""); ++allowed) {
+        SCOPED_TRACE(allowed);
+        files.beforeChange = [left = allowed](const platform::Path&) mutable {
+            if (left-- <= 0)
+                throw std::runtime_error("the disk is full");
+        };
+        const std::string error = download(pack.id);
+        outcomes.insert(error);
+        EXPECT_EQ(files.exists(packFolder(pack.id)), error.empty());
+    }
+    EXPECT_THAT(outcomes, ElementsAre("", "gameDownloadError", "gameUnzipError"));
+    EXPECT_TRUE(packIsWhole());
+
+    files.beforeChange = [](const platform::Path&) {};
+    restart();
+    EXPECT_EQ(state(), "gameAvaiable");
+    EXPECT_FALSE(files.exists(files.storageRoot() / "zip"));
+}
+
+TEST_F(GamePacks, AMarkStartsOnlyItsOwnGame) {
+    store.put(StorePath::pack("brisqen"), TestPack("brisqen").archive());
+    logInAsGuest();
+    server.holdReplies();
+    const auto& chosen = record<GameChosen>();
+    GameListModel& games = get<GameListModel>();
+    games.gameResumeInProgress = "yolvani";
+    games.autoStartInProgress = "quillora";
+
+    download("brisqen");
+    EXPECT_THAT(chosen, IsEmpty());
+    download("quillora");
+    EXPECT_THAT(chosen, ElementsAre(testing::FieldsAre("quillora", false)));
+    EXPECT_EQ(games.gameResumeInProgress, "yolvani");
+    EXPECT_EQ(games.autoStartInProgress, "");
+}
+
+} // namespace
+} // namespace korvane::lobby
