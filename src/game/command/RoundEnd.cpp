@@ -1,6 +1,7 @@
 #include "game/command/RoundEnd.hpp"
 
 #include "core/CommandMap.hpp"
+#include "core/Logger.hpp"
 #include "game/command/Guards.hpp"
 #include "game/command/Idle.hpp"
 #include "game/command/Spin.hpp"
@@ -16,6 +17,7 @@
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/vo/Messages.hpp"
+#include "net/model/UserModel.hpp"
 
 namespace korvane::game {
 namespace {
@@ -71,13 +73,13 @@ void SlotGameIdleCommand::execute() const {
 }
 
 bool SlotGameIdleCommand::pickUpInterruptedPlay() const {
-    if (!std::exchange(state.gameResumed, false))
-        return false;
-    if (freeSpins.active() && !freeSpins.lastFreeSpin()) {
+    const bool resumed = std::exchange(state.gameResumed, false);
+    if (resumed && freeSpins.active() && !freeSpins.lastFreeSpin()) {
         state.changeState(SlotGameState::FREE_SPIN_RESUMED);
-    } else if (bonus.resumeBonusVO) {
+    } else if (resumed && bonus.resumeBonusVO) {
         state.changeState(SlotGameState::BONUS_RESUMED);
-    } else if (freeSpins.active()) {
+    } else if (freeSpins.active() && freeSpins.lastFreeSpin()) {
+        // Also after a plain init: a series that is played out must not start a paid spin by itself.
         freeSpins.endFS();
         restartIdle(state);
     } else {
@@ -105,6 +107,8 @@ void HandleSlotFreeSpinCommand::execute() const {
 }
 
 void HandleSlotAutoPlayCommand::execute() const {
+    if (user.switchers && !user.switchers->canPlayGame)
+        logger.trace("THIS SHOULD NOT HAPPEN IN HANDLE AUTO PLAY COMMAND");
     locale.showInfo(lobby::GameMessageID::AUTO_PLAY, {}, {.clear = true});
     state.deferInState(config.gameConfig.value().autoPlayDelay, [&state = state, &commands = commands] {
         if (state.autoPlay())

@@ -2,6 +2,11 @@
 
 namespace korvane::core {
 class CommandMap;
+class Logger;
+} // namespace korvane::core
+
+namespace korvane::net {
+class UserModel;
 }
 
 namespace korvane::lobby {
@@ -84,6 +89,8 @@ struct HandleSlotFreeSpinCommand {
 struct HandleSlotAutoPlayCommand {
     ISlotGameStateModel& state;
     core::CommandMap& commands;
+    core::Logger& logger;
+    const net::UserModel& user;
     const SlotConfigModel& config;
     GameLocaleModel& locale;
 

@@ -16,6 +16,7 @@ class IBaseGameStateModel;
 }
 
 namespace korvane::game {
+class BonusModel;
 class GameLocaleModel;
 struct NoMoreCredits;
 } // namespace korvane::game

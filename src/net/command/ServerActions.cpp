@@ -8,6 +8,7 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/Stage.hpp"
 #include "game/command/Teardown.hpp"
+#include "game/model/BonusModel.hpp"
 #include "game/model/GameLocaleModel.hpp"
 #include "game/model/vo/SlotGameState.hpp"
 #include "game/signal/CreditEvents.hpp"
@@ -62,7 +63,8 @@ void NewBalanceReceivedCommand::execute() const {
 
 void NewBalanceReceivedCommand::applyToGame() const {
     const std::string& state = gameState->state();
-    if (state == SlotGameState::GAME_IDLE || state == SlotGameState::BONUS) {
+    // A settled gamble is about to count to the balance of its last reply, which is older than this one.
+    if (state == SlotGameState::GAME_IDLE || (state == SlotGameState::BONUS && !bonus.settled())) {
         applyToRestingGame();
     } else if (state == SlotGameState::GAME_SUSPENDED) {
         lobbyBalance.setBalance(pushed.balance);

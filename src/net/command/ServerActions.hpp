@@ -13,6 +13,7 @@ struct NewBalanceReceivedCommand {
     lobby::LobbyBalanceModel& lobbyBalance;
     const lobby::LobbyScreenManagerModel& screens;
     core::Lazy<baseGame::IBaseGameStateModel> gameState;
+    const game::BonusModel& bonus;
     game::GameLocaleModel& gameLocale;
     game::NoMoreCredits& noMoreCredits;
 

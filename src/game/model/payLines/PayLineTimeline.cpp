@@ -3,16 +3,14 @@
 namespace korvane::game {
 
 void PayLineTimeline::updateWin(std::string_view winType) {
-    for (PayLineStep& earlier : _steps) {
-        if (earlier.winType == ApplyPendingWinType::APPLY_WIN)
-            earlier.winType = ApplyPendingWinType::UPDATE_WIN_DONT_APPLY;
-    }
+    if (_lastUpdate && _steps[*_lastUpdate].winType == ApplyPendingWinType::APPLY_WIN)
+        _steps[*_lastUpdate].winType = ApplyPendingWinType::UPDATE_WIN_DONT_APPLY;
+    _lastUpdate = _steps.size();
     _steps.push_back({.time = _now, .action = PayLineStep::Action::ApplyPendingWin, .winType = winType});
-    _winUpdated = true;
 }
 
 std::vector<PayLineStep> PayLineTimeline::finish() {
-    if (!_winUpdated)
+    if (!_lastUpdate)
         updateWin();
     wait(MARGIN);
     add(PayLineStep::Action::EndPayLines);

@@ -3,6 +3,7 @@
 #include "game/model/vo/PayLine.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +47,7 @@ private:
     static constexpr double MARGIN = 0.05;
 
     double _now = MARGIN;
-    bool _winUpdated = false;
+    std::optional<std::size_t> _lastUpdate;
     std::vector<PayLineStep> _steps;
 };
 
