@@ -1,6 +1,7 @@
 #include "Visitor.hpp"
 #include "sandbox/server/SocketServer.hpp"
 #include "sandbox/server/StoreServer.hpp"
+#include "support/Certificate.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
@@ -37,11 +38,8 @@ struct Servers : testing::Test {
     }
 
     TlsFiles makeCertificate() const {
-        const TlsFiles files{folder.path / "certificate.pem", folder.path / "key.pem"};
-        const std::string command = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out " +
-                                    files.certificate.string() + " -keyout " + files.key.string() + " 2>/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return files;
+        const auto made = test::makeCertificate(folder.path, "DNS:localhost");
+        return {made.certificate, made.key};
     }
 };
 
