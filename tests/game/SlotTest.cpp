@@ -71,7 +71,6 @@ void SlotTest::choose(const std::string& gameId, bool resumed) {
     if (!running()) {
         start();
         standInForReels();
-        standInForScreen();
         watch();
     }
     if (!get<lobby::LobbyStateModel>().playerLoggedIn)
@@ -125,10 +124,6 @@ void SlotTest::standInForReels() {
     answer(get<StopAvailable>(), get<AllReelsStopped>());
     answer(get<ApplyNewSymbolsToReels>(), get<NewSymbolsApplyFinished>());
     answer(get<SpecialReelStateEnd>(), get<NewSymbolsApplyFinished>());
-}
-
-void SlotTest::standInForScreen() {
-    core::relay(_listeners, get<InitializeGame>(), get<GameInitialized>());
 }
 
 void SlotTest::watch() {

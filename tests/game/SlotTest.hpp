@@ -73,7 +73,6 @@ public:
 private:
     void writePack(const std::string& gameId);
     void standInForReels();
-    void standInForScreen();
     void watch();
 
     core::Scope _listeners;

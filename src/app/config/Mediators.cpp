@@ -1,5 +1,8 @@
 #include "app/config/AppConfig.hpp"
 #include "core/MediatorMap.hpp"
+#include "game/slotGame/view/SlotGameMediator.hpp"
+#include "game/slotGame/view/SlotPartMediators.hpp"
+#include "game/slotGame/view/reel/ReelMediators.hpp"
 #include "game/view/SharedMediators.hpp"
 #include "lobby/view/RootMediators.hpp"
 #include "lobby/view/control/ControlMediators.hpp"
@@ -18,6 +21,11 @@ void AppConfig::mapMediators() const {
     mediators.map<ILobby, ILobbyMediator>();
     mediators.map<IScreenManagerView, IScreenManagerMediator>();
     mediators.map<IGameContainer, IGameContainerMediator>();
+    mediators.map<ISlotGame, ISlotGameMediator>();
+    mediators.map<SlotInput, SlotInputMediator>();
+    mediators.map<ISlotReels, ISlotReelsMediator>();
+    mediators.map<IReel, IReelMediator>();
+    mediators.map<IPayLines, IPayLinesMediator>();
     mediators.map<ISelectorBet, ISelectorBetMediator>();
     mediators.map<IDisplaySelectedLines, IDisplaySelectedLinesMediator>();
     mediators.map<IDisplayCredits, IDisplayCreditsMediator>();
@@ -27,6 +35,7 @@ void AppConfig::mapMediators() const {
     mediators.map<IDisplayWin, IDisplayWinMediator>();
     mediators.map<IDisplayLastWin, IDisplayLastWinMediator>();
     mediators.map<IBetPerLine, IBetPerLineMediator>();
+    mediators.map<IInfoSymbol, IInfoSymbolMediator>();
     mediators.map<IBonusContainer, IBonusContainerMediator>();
     mediators.map<ILobbySoundButton, ILobbySoundButtonMediator>();
     mediators.map<IDisplayGamePopUp, IDisplayGamePopUpMediator>();
@@ -36,8 +45,11 @@ void AppConfig::mapMediators() const {
     mediators.map<ILanguageTriggerButton, ILanguageTriggerButtonMediator>();
     mediators.map<IDisplayLocale, IDisplayLocaleMediator>();
     mediators.map<IFreeSpinCollectPopUp, IFreeSpinCollectPopUpMediator>();
+    mediators.map<ISpecialSymbolPopUp, ISpecialSymbolPopUpMediator>();
+    mediators.map<IExtraScatterHolder, IExtraScatterHolderMediator>();
     mediators.map<IGameButton, IGameButtonMediator>();
     mediators.map<IGameDebugButton, IGameDebugButtonMediator>();
+    mediators.map<IGameDebugWindow, IGameDebugWindowMediator>();
 }
 
 } // namespace korvane::app

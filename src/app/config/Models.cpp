@@ -10,6 +10,7 @@
 #include "game/model/SlotReelsModel.hpp"
 #include "game/model/TargetCodeModel.hpp"
 #include "game/model/TeardownModel.hpp"
+#include "game/slotGame/view/payLine/WinLineBoxManager.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
@@ -39,7 +40,7 @@ void AppConfig::mapModels() const {
     injector.singletons<net::DeviceModel, net::UserModel, net::PanicModel>();
 
     injector.singletons<GameLocaleModel, BonusModel, FreeSpinModel, PayLineModel, SlotConfigModel, SlotReelsModel,
-                        GameTokenModel, TargetCodeModel, TeardownModel>();
+                        GameTokenModel, TargetCodeModel, TeardownModel, WinLineBoxManager>();
     injector.transient<baseGame::IBaseGameStateModel>();
     injector.transient<ISlotGameStateModel>();
 }

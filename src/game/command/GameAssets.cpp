@@ -17,6 +17,7 @@
 #include "game/model/vo/TargetCode.hpp"
 #include "game/service/TargetCodeService.hpp"
 #include "game/signal/SessionEvents.hpp"
+#include "game/slotGame/view/payLine/WinLineBoxManager.hpp"
 #include "lobby/command/ConfigureSounds.hpp"
 #include "lobby/command/GameHosting.hpp"
 #include "lobby/command/UISettings.hpp"
@@ -111,6 +112,13 @@ void LoadGameAssetsCommand::execute() const {
 void PopulateLoadedTexturesCommand::execute() const {
     loader.assetManager().textureScale = chosen.settings.scaleFactorUsed.value();
     gameManager.assetManager = &loader.assetManager();
+    if (!boxes.active)
+        return;
+
+    auto frame = loader.assetManager().texture(WinLineBoxManager::TEXTURE_NAME);
+    if (!frame)
+        logger.error("null texture: {} (the win boxes)", WinLineBoxManager::TEXTURE_NAME);
+    boxes.setTexture(std::move(frame));
 }
 
 void FixGamePreloaderCommand::execute() const {

@@ -28,6 +28,7 @@ namespace korvane::game {
 class GameLocaleModel;
 class ITargetService;
 class SlotConfigModel;
+class WinLineBoxManager;
 struct GameIDUpdated;
 
 // A game's pack loads in two batches: its configuration and texts, which choose the texture scale, and then its
@@ -91,6 +92,8 @@ struct PopulateLoadedTexturesCommand {
     const lobby::UISettingsRef& chosen;
     lobby::GameManagerModel& gameManager;
     lobby::IGameLoaderService& loader;
+    core::Logger& logger;
+    WinLineBoxManager& boxes;
 
     void execute() const;
 };

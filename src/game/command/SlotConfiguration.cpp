@@ -11,6 +11,7 @@
 #include "game/model/vo/PayLinesConfig.hpp"
 #include "game/model/vo/ReelsConfig.hpp"
 #include "game/model/vo/Symbols.hpp"
+#include "game/slotGame/view/payLine/WinLineBoxManager.hpp"
 #include "lobby/model/vo/EventRecords.hpp"
 #include "ui/model/vo/Effects.hpp"
 #include "ui/model/vo/UILayer.hpp"
@@ -82,6 +83,8 @@ void ConfigureSlotGameWithLoadedConfig::execute() const {
     const auto payLinesConfig = readBlock<PayLinesConfigVO>(file, "payLines");
     payLines.freeSpinPopUpActive = config.gameConfig->freeSpinPopUpActive;
     payLines.configure(payLinesConfig);
+    boxes.active = payLinesConfig.boxActive;
+    boxes.payLines = payLinesConfig.payLines;
 
     config.uiConfig = std::make_shared<ui::UIConfigVO>(readUI(file, logger));
     reels.setSlotReelsConfig(readReels(file));

@@ -14,6 +14,7 @@ class BonusModel;
 class PayLineModel;
 class SlotConfigModel;
 class SlotReelsModel;
+class WinLineBoxManager;
 
 /// Reads a slot game's configuration file into the models. Throws, naming the key, when the file cannot be used.
 struct ConfigureSlotGameWithLoadedConfig {
@@ -23,6 +24,7 @@ struct ConfigureSlotGameWithLoadedConfig {
     PayLineModel& payLines;
     SlotReelsModel& reels;
     BonusModel& bonus;
+    WinLineBoxManager& boxes;
 
     void execute() const;
 };

@@ -20,6 +20,7 @@
 #include "game/model/vo/Reels.hpp"
 #include "game/model/vo/Reply.hpp"
 #include "game/model/vo/Session.hpp"
+#include "game/slotGame/view/payLine/WinLineBoxManager.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "net/command/ServerActions.hpp"
 #include "net/model/vo/Session.hpp"
@@ -125,6 +126,7 @@ void DestroySlotGameCommand::execute() const {
     config.endGame();
     commands.execute<CloseGameSessionCommand>(request);
     reels.destroy();
+    boxes.destroy();
     bonus.destroy();
     injector.unbind<ISlotGameStateModel>();
     commands.execute<ReturnToLobbyCommand>();

@@ -22,6 +22,7 @@ class ISlotGameStateModel;
 class PayLineModel;
 class SlotConfigModel;
 class SlotReelsModel;
+class WinLineBoxManager;
 struct DestroyGameVO;
 struct GameServerInitReceivedVO;
 
@@ -63,6 +64,7 @@ struct DestroySlotGameCommand {
     SlotConfigModel& config;
     SlotReelsModel& reels;
     BonusModel& bonus;
+    WinLineBoxManager& boxes;
 
     void execute() const;
 };

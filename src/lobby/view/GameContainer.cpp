@@ -1,10 +1,17 @@
 #include "lobby/view/GameContainer.hpp"
 
+#include "game/slotGame/view/SlotGame.hpp"
+#include "lobby/model/vo/LobbyConfig.hpp"
+#include "lobby/model/vo/Vocabulary.hpp"
+
 #include <utility>
 
 namespace korvane::lobby {
 
-void GameContainer::createGame(const LobbyGameConfigVO&) {}
+void GameContainer::createGame(const LobbyGameConfigVO& game) {
+    if (game.type == GameType::SLOT_GAME)
+        _game = add<game::SlotGame>(_engine);
+}
 
 void GameContainer::destroyGame() {
     if (const auto game = std::exchange(_game, nullptr))

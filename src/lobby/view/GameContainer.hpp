@@ -29,7 +29,7 @@ public:
     void destroyGame() override;
 
 private:
-    [[maybe_unused]] engine::Engine& _engine;
+    engine::Engine& _engine;
     engine::DisplayObjectPtr _game;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/display/Sprite.hpp"
+#include "game/slotGame/view/symbol/SymbolPoolCollection.hpp"
+
+#include <map>
+#include <utility>
+
+namespace korvane::game {
+
+struct WinAnimation;
+
+/// The wilds that stay in front of the reels for a whole series of free spins.
+class StickyWildContainer final : public engine::Sprite {
+public:
+    explicit StickyWildContainer(SymbolPoolPtr pool) : _pool(std::move(pool)) { name = "stickyWilds"; }
+
+    /// A place that has its wild keeps it.
+    void addWildAnimatableItem(int reelId, int row, engine::Point stagePosition);
+    /// False when that place has no wild.
+    bool animateItem(int reelId, int row, const WinAnimation& animation);
+    void endAnimations();
+    void returnChildren();
+    void destroy() { _wilds.clear(); }
+
+private:
+    SymbolPoolPtr _pool;
+    std::map<std::pair<int, int>, SymbolItem*> _wilds;
+};
+
+} // namespace korvane::game
