@@ -1,6 +1,7 @@
 #include "app/MainLib.hpp"
 
 #include "app/config/AppConfig.hpp"
+#include "app/config/BingoAppConfig.hpp"
 #include "baseGame/config/VaroTweenTransition.hpp"
 #include "core/CommandMap.hpp"
 #include "core/EventRegistry.hpp"
@@ -54,6 +55,7 @@ void MainLib::initGame() {
 
 void MainLib::configureContext() {
     _injector.make<AppConfig>()->configure();
+    _injector.make<BingoAppConfig>()->configure();
     for (const Configuration& configure : _configurations) {
         configure(_injector);
     }

@@ -1,6 +1,7 @@
 #include "game/command/GameAssets.hpp"
 
 #include "baseGame/model/IBaseGameStateModel.hpp"
+#include "bingoGame/model/BingoConfigModel.hpp"
 #include "core/CommandMap.hpp"
 #include "core/JsonMapping.hpp"
 #include "core/Logger.hpp"
@@ -80,7 +81,8 @@ void GameAssetsLoadedCommand::takeTexturesAndSounds() const {
 }
 
 lobby::UISettingsVO& GameAssetsLoadedCommand::uiSettings() const {
-    const std::shared_ptr<ui::UIConfigVO>& config = slotConfig.uiConfig;
+    const bool isSlot = gameManager.currentGame().value().type == lobby::GameType::SLOT_GAME;
+    const std::shared_ptr<ui::UIConfigVO>& config = isSlot ? slotConfig.uiConfig : bingoConfig.uiConfig;
     if (!config || !config->ui)
         throw std::runtime_error("The configuration of " + currentGameId(gameManager) + " has no \"ui.ui\"");
     return *config->ui;

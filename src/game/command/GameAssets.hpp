@@ -23,6 +23,10 @@ namespace korvane::baseGame {
 class IBaseGameStateModel;
 }
 
+namespace korvane::bingoGame {
+class BingoConfigModel;
+}
+
 namespace korvane::game {
 
 class GameLocaleModel;
@@ -49,6 +53,7 @@ struct GameAssetsLoadedCommand {
     const lobby::GameManagerModel& gameManager;
     lobby::IGameLoaderService& loader;
     const SlotConfigModel& slotConfig;
+    const bingoGame::BingoConfigModel& bingoConfig;
 
     void execute() const;
 

@@ -2,6 +2,7 @@
 
 #include "core/JsonMapping.hpp"
 #include "core/Logger.hpp"
+#include "game/command/ConfigBlocks.hpp"
 #include "game/model/BonusModel.hpp"
 #include "game/model/PayLineModel.hpp"
 #include "game/model/SlotConfigModel.hpp"
@@ -16,26 +17,12 @@
 #include "ui/model/vo/Effects.hpp"
 #include "ui/model/vo/UILayer.hpp"
 
-#include <stdexcept>
-
 namespace korvane::game {
 namespace {
 
 /// Far above any real game's counts. The views make an object for each thing counted.
 constexpr int MAX_REEL_COUNT = 32;
 constexpr int MAX_POOL_COUNT = 1000;
-
-void require(bool usable, std::string_view key) {
-    if (!usable)
-        throw std::runtime_error(fmt::format("The game's configuration has no usable \"{}\"", key));
-}
-
-template <class Block>
-Block readBlock(const core::Json& file, std::string_view key) {
-    Block block;
-    require(core::fill(block, core::at(file, key)), key);
-    return block;
-}
 
 ui::UIConfigVO readUI(const core::Json& file, core::Logger& logger) {
     auto config = readBlock<ui::UIConfigVO>(file, "ui");
@@ -45,9 +32,9 @@ ui::UIConfigVO readUI(const core::Json& file, core::Logger& logger) {
 
 SlotReelsConfigVO readReels(const core::Json& file) {
     auto reels = readBlock<SlotReelsConfigVO>(file, "slotReels");
-    require(reels.rows > 0 && reels.rows <= MAX_REEL_COUNT, "slotReels.rows");
-    require(reels.aboveItems >= 0 && reels.aboveItems <= MAX_REEL_COUNT, "slotReels.aboveItems");
-    require(reels.belowItems >= 0 && reels.belowItems <= MAX_REEL_COUNT, "slotReels.belowItems");
+    requireKey(reels.rows > 0 && reels.rows <= MAX_REEL_COUNT, "slotReels.rows");
+    requireKey(reels.aboveItems >= 0 && reels.aboveItems <= MAX_REEL_COUNT, "slotReels.aboveItems");
+    requireKey(reels.belowItems >= 0 && reels.belowItems <= MAX_REEL_COUNT, "slotReels.belowItems");
     return reels;
 }
 
@@ -58,17 +45,17 @@ void readComponents(SymbolConfigVO& symbol, const core::Json& entry, core::Logge
 SymbolsConfigVO readSymbols(const core::Json& file, core::Logger& logger) {
     auto symbols = readBlock<SymbolsConfigVO>(file, "symbols");
     const core::Json& entries = core::at(file, "symbols.symbolList");
-    require(entries.is_array(), "symbols.symbolList");
-    require(symbols.defaultInitial <= MAX_POOL_COUNT, "symbols.defaultInitial");
+    requireKey(entries.is_array(), "symbols.symbolList");
+    requireKey(symbols.defaultInitial <= MAX_POOL_COUNT, "symbols.defaultInitial");
 
     for (std::size_t index = 0; index < entries.size(); ++index) {
         SymbolConfigVO& symbol = symbols.symbolList[index];
-        require(symbol.initial <= MAX_POOL_COUNT, "symbols.symbolList.initial");
+        requireKey(symbol.initial <= MAX_POOL_COUNT, "symbols.symbolList.initial");
         if (core::asText(core::at(entries[index], "animationType")) == ui::AnimationType::OBSOLETE)
             readComponents(symbol, entries[index], logger);
     }
     for (const auto& particles : symbols.particlePool)
-        require(particles.amount <= MAX_POOL_COUNT, "symbols.particlePool.amount");
+        requireKey(particles.amount <= MAX_POOL_COUNT, "symbols.particlePool.amount");
     if (symbols.extraScatter)
         readComponents(*symbols.extraScatter, core::at(file, "symbols.extraScatter"), logger);
     return symbols;

@@ -1,6 +1,7 @@
 #include "game/command/Teardown.hpp"
 
 #include "baseGame/model/IBaseGameStateModel.hpp"
+#include "bingoGame/command/Session.hpp"
 #include "core/Clock.hpp"
 #include "core/CommandMap.hpp"
 #include "core/Logger.hpp"
@@ -35,6 +36,8 @@ void DestroyGameCommand::execute() const {
 
     if (gameManager.currentGame()->type == lobby::GameType::SLOT_GAME)
         commands.execute<DestroySlotGameCommand>(request);
+    else
+        commands.execute<bingoGame::DestroyBingoGameCommand>(request);
 }
 
 void AbortGameCommand::execute() const {

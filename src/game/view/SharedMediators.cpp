@@ -17,7 +17,7 @@ void IFreeSpinCollectPopUpMediator::initialize() {
 }
 
 double IFreeSpinCollectPopUpMediator::popUpDelay() const {
-    return slotConfig.gameConfig ? slotConfig.gameConfig->freeSpinPopUpDelay.value_or(0) : 0;
+    return slotConfig.gameConfig.value_or(bingoConfig.gameConfig).freeSpinPopUpDelay.value_or(0);
 }
 
 void IGameDebugButtonMediator::initialize() {

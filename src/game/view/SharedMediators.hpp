@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingoGame/model/BingoConfigModel.hpp"
 #include "core/Mediator.hpp"
 #include "game/model/SlotConfigModel.hpp"
 #include "game/signal/BonusEvents.hpp"
@@ -32,6 +33,7 @@ struct IFreeSpinCollectPopUpMediator : core::Mediator {
     const lobby::CreditModel& credits;
     const lobby::CurrencyChanger& changer;
     const SlotConfigModel& slotConfig;
+    const bingoGame::BingoConfigModel& bingoConfig;
     FreeSpinPopUpAnimationFinished& finished;
 
     void initialize();

@@ -1,5 +1,7 @@
 #include "lobby/command/GameHosting.hpp"
 
+#include "bingoGame/command/Configuration.hpp"
+#include "bingoGame/model/BingoGameStateModel.hpp"
 #include "core/Clock.hpp"
 #include "core/CommandMap.hpp"
 #include "core/JsonMapping.hpp"
@@ -90,6 +92,8 @@ void ConfigureGameDependantModelMappingCommand::execute() const {
     const std::string& type = gameManager.currentGame().value().type;
     if (type == GameType::SLOT_GAME)
         bindStateModel<game::ISlotGameStateModel, game::SlotGameStateModel>(injector);
+    else if (type == GameType::BINGO_GAME)
+        bindStateModel<bingoGame::IBingoGameStateModel, bingoGame::BingoGameStateModel>(injector);
     else
         throw std::runtime_error("unknown game type");
 }
@@ -125,7 +129,9 @@ void ConfigureGameWithLoadedConfigCommand::execute() const {
     if (isBingo != (current.type == GameType::BINGO_GAME))
         throw std::runtime_error(
             fmt::format("The configuration of {} is not that of a {}", current.name, current.type));
-    if (!isBingo)
+    if (isBingo)
+        commands.execute<bingoGame::ConfigureBingoGameWithLoadedConfig>(config);
+    else
         commands.execute<game::ConfigureSlotGameWithLoadedConfig>(config);
 }
 
