@@ -22,7 +22,10 @@ void AppConfig::declareEvents() const {
     injector.singletons<InitializeViews, ShowNotification, ShowScreen, StartGame, GameDestroyed, BalanceUpdated,
                         DeviceTokenAvailable, LobbyBalanceUpdated, NotificationButtonClicked, HTTPServiceActive,
                         LoginEnabled, PinReceived, DepositorLoginRequested, LobbyAssetLoadingProgress, FriendsUpdated,
-                        GameListChanged, GameDownloadProgress, UpdateFacebookModelWithSocialData, LobbySoundToggled>();
+                        GameListChanged, GameDownloadProgress, UpdateFacebookModelWithSocialData>();
+
+    injector.singletons<FacebookLoginRequested, BuyCreditClicked, CollectBonusClicked, ShowPopUpFreeCoinsClicked,
+                        ScoreBoardClicked, LikeUsClicked, RestoreInAppPurchaseClicked>();
 
     injector.singletons<InitializeGame, SymbolsPositionUpdated, DisplayPayLine, AnimateSymbols, AutoPlayChanged,
                         BetUpdated, WinUpdated, LastWinUpdated, GameIDUpdated, InfoStatusMessageUpdated, AskForGamble,

@@ -5,7 +5,9 @@
 #include "game/slotGame/view/reel/ReelMediators.hpp"
 #include "game/view/SharedMediators.hpp"
 #include "lobby/view/RootMediators.hpp"
+#include "lobby/view/box/BoxMediators.hpp"
 #include "lobby/view/control/ControlMediators.hpp"
+#include "lobby/view/screen/ScreenMediators.hpp"
 #include "ui/view/LoggerView.hpp"
 #include "ui/view/display/DisplayMediators.hpp"
 #include "ui/view/widget/WidgetMediators.hpp"
@@ -18,8 +20,13 @@ void AppConfig::mapMediators() const {
     using namespace ui;
 
     mediators.map<ILoggerView, ILoggerViewMediator>();
+    mediators.map<INotification, INotificationBoxMediator>();
     mediators.map<ILobby, ILobbyMediator>();
     mediators.map<IScreenManagerView, IScreenManagerMediator>();
+    mediators.map<ILoginScreen, ILoginScreenMediator>();
+    mediators.map<ILobbyScreen, ILobbyScreenMediator>();
+    mediators.map<IGameMenuScreen, IGameMenuScreenMediator>();
+    mediators.map<ICreditBalance, ICreditBalanceMediator>();
     mediators.map<IGameContainer, IGameContainerMediator>();
     mediators.map<ISlotGame, ISlotGameMediator>();
     mediators.map<SlotInput, SlotInputMediator>();
@@ -38,8 +45,12 @@ void AppConfig::mapMediators() const {
     mediators.map<IInfoSymbol, IInfoSymbolMediator>();
     mediators.map<IBonusContainer, IBonusContainerMediator>();
     mediators.map<ILobbySoundButton, ILobbySoundButtonMediator>();
+    mediators.map<ILobbyCreditBalance, ILobbyCreditBalanceMediator>();
     mediators.map<IDisplayGamePopUp, IDisplayGamePopUpMediator>();
+    mediators.map<ILobbyUsername, ILobbyUsernameMediator>();
     mediators.map<IGameUsername, IGameUsernameMediator>();
+    mediators.map<IShowCashierButton, IShowCashierButtonMediator>();
+    mediators.map<ICashierBox, ICashierBoxMediator>();
     mediators.map<IPayLineHolderBetPerLine, IPayLineHolderBetPerLineMediator>();
     mediators.map<IPayLineHolderLineNumber, IPayLineHolderLineNumberMediator>();
     mediators.map<ILanguageTriggerButton, ILanguageTriggerButtonMediator>();
@@ -47,6 +58,9 @@ void AppConfig::mapMediators() const {
     mediators.map<IFreeSpinCollectPopUp, IFreeSpinCollectPopUpMediator>();
     mediators.map<ISpecialSymbolPopUp, ISpecialSymbolPopUpMediator>();
     mediators.map<IExtraScatterHolder, IExtraScatterHolderMediator>();
+    mediators.map<IInfoBox, IInfoBoxMediator>();
+    mediators.map<ISettingsBox, ISettingsBoxMediator>();
+    mediators.map<IGameDownloadConfirmBox, IGameDownloadConfirmBoxMediator>();
     mediators.map<IGameButton, IGameButtonMediator>();
     mediators.map<IGameDebugButton, IGameDebugButtonMediator>();
     mediators.map<IGameDebugWindow, IGameDebugWindowMediator>();

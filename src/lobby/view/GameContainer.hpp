@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.hpp"
+#include "lobby/view/IScreen.hpp"
 
 namespace korvane::engine {
 class Engine;
@@ -10,10 +11,8 @@ namespace korvane::lobby {
 
 struct LobbyGameConfigVO;
 
-class IGameContainer {
+class IGameContainer : public IScreen {
 public:
-    virtual ~IGameContainer() = default;
-
     /// Adds the view of the game's kind; an unknown kind has none.
     virtual void createGame(const LobbyGameConfigVO& game) = 0;
     /// Does nothing without a game view.

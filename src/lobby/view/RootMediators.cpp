@@ -10,6 +10,7 @@ void ILobbyMediator::initialize() {
 }
 
 void IScreenManagerMediator::initialize() {
+    listen(showNotification, [this](const ShowNotificationVO& notification) { view.showNotification(notification); });
     listen(showScreen, [this](const ShowScreenVO& screen) { view.showScreen(screen.name); });
 }
 

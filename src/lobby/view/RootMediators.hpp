@@ -9,6 +9,7 @@ namespace korvane::lobby {
 class LobbyModel;
 struct GameDestroyed;
 struct InitializeViews;
+struct ShowNotification;
 struct ShowScreen;
 struct StartGame;
 
@@ -22,6 +23,7 @@ struct ILobbyMediator : core::Mediator {
 
 struct IScreenManagerMediator : core::Mediator {
     IScreenManagerView& view;
+    ShowNotification& showNotification;
     ShowScreen& showScreen;
 
     void initialize();

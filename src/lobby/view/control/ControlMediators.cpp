@@ -13,8 +13,22 @@ void IGameButtonMediator::initialize() {
 }
 
 void ILobbySoundButtonMediator::initialize() {
-    view.setToggled(!lobby.soundActive);
+    const auto showSetting = [this] { view.setToggled(!lobby.soundActive); };
+    showSetting();
     relay(view.displayObject().triggered(), soundToggled);
+    // Two toggles can be on the stage at once: a logout leaves the settings box beneath the start screen.
+    listen(soundToggled, showSetting);
+}
+
+void ILobbyCreditBalanceMediator::initialize() {
+    view.init(changer);
+    listen(balanceUpdated, [this](const net::BalanceVO& update) { view.setBalance(update.balance); });
+    view.setBalance(lobbyBalance.balance());
+}
+
+void ICreditBalanceMediator::initialize() {
+    view.setBalance(credits.balance());
+    listen(balanceUpdated, [this](const BalanceUpdatedVO& update) { view.setBalance(update.balance); });
 }
 
 } // namespace korvane::lobby

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.hpp"
 #include "engine/display/Sprite.hpp"
+#include "lobby/model/vo/LobbyLayerName.hpp"
 
 #include <algorithm>
 
@@ -10,8 +11,6 @@ namespace {
 
 using State = LobbyGameButtonStateVO;
 
-constexpr std::string_view BADGE_LAYER = "buttonDownloadGame";
-constexpr std::string_view OVERLAY_LAYER = "buttonDownloadOverlay";
 /// The share of the overlay that is gone when the pack is in.
 constexpr double UNCOVERED_AT_END = 0.9;
 
@@ -67,12 +66,12 @@ const ui::UILayerVO* GameButton::childLayer(std::string_view layerName) const {
 }
 
 void GameButton::showBadge() {
-    if (const ui::UILayerVO* layer = childLayer(BADGE_LAYER); layer && !_badge)
+    if (const ui::UILayerVO* layer = childLayer(LobbyLayerName::BUTTON_DOWNLOAD_GAME); layer && !_badge)
         _badge = _builder->handleImageLayer(*layer, &overlay());
 }
 
 void GameButton::showProgress() {
-    const ui::UILayerVO* layer = childLayer(OVERLAY_LAYER);
+    const ui::UILayerVO* layer = childLayer(LobbyLayerName::BUTTON_DOWNLOAD_OVERLAY);
     if (!layer)
         return;
     _progressOverlay = std::make_shared<engine::Image>(texture(engine::ButtonState::Up));

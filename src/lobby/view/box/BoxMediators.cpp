@@ -1,0 +1,52 @@
+#include "lobby/view/box/BoxMediators.hpp"
+
+namespace korvane::lobby {
+namespace {
+
+void showRequestedGame(IGameDownloadConfirmBox& box, const GameListModel& gameList) {
+    if (gameList.gameDownloadRequested)
+        box.setGameDownloadVO(*gameList.gameDownloadRequested);
+}
+
+} // namespace
+
+void INotificationBoxMediator::initialize() {
+    view.init(*lobby.assetManager, logger);
+    onTap(scope, view.buttonClosePopUp(), [this] {
+        showNotification.dispatch({});
+        buttonClicked.dispatch();
+    });
+}
+
+void IInfoBoxMediator::initialize() {
+    view.writeAppVersion(device.appVersion);
+    relayTap(scope, view.buttonSupport(), supportClicked);
+    relayTap(scope, view.buttonTerms(), termsClicked);
+    relayTap(scope, view.buttonPrivacyPolicy(), privacyPolicyClicked);
+}
+
+void ISettingsBoxMediator::initialize() {
+    relayTap(scope, view.buttonLogout(), logoutRequested);
+    relayTap(scope, view.buttonInAppPurchaseRestore(), restoreClicked);
+}
+
+void IGameDownloadConfirmBoxMediator::initialize() {
+    showRequestedGame(view, gameList);
+    view.setGameResumeInProgress(gameManager.resumeInProgress.has_value());
+    onTap(scope, view.buttonConfirmDownloadGame(), [this] {
+        downloadConfirmed.dispatch();
+        showNotification.dispatch({});
+    });
+}
+
+void IDownloadBoxMediator::initialize() {
+    showRequestedGame(view, gameList);
+    relayTap(scope, view.buttonConfirmDownloadGame(), downloadConfirmed);
+}
+
+void ICashierBoxMediator::initialize() {
+    relayTap(scope, view.getPinButton(), pinRequested);
+    listen(pinReceived, [this](const net::PinReceivedVO& received) { view.showPin(received); });
+}
+
+} // namespace korvane::lobby

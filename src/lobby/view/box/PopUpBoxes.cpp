@@ -1,0 +1,61 @@
+#include "lobby/view/box/PopUpBoxes.hpp"
+
+#include "engine/text/TextField.hpp"
+#include "lobby/model/vo/LobbyLayerName.hpp"
+
+namespace korvane::lobby {
+
+void InfoBox::writeAppVersion(const std::string& appVersion) {
+    if (const auto field = child<engine::TextField>(LobbyLayerName::TEXT_VERSION_NUMBER))
+        field->setText("Version: " + appVersion);
+}
+
+ButtonPtr InfoBox::buttonSupport() const {
+    return child(LobbyLayerName::BUTTON_SUPPORT);
+}
+
+ButtonPtr InfoBox::buttonTerms() const {
+    return child(LobbyLayerName::BUTTON_TERMS);
+}
+
+ButtonPtr InfoBox::buttonPrivacyPolicy() const {
+    return child(LobbyLayerName::BUTTON_PRIVACY_POLICY);
+}
+
+ButtonPtr SettingsBox::buttonLogout() const {
+    return child(LobbyLayerName::BUTTON_LOGOUT);
+}
+
+ButtonPtr SettingsBox::buttonInAppPurchaseRestore() const {
+    return child(LobbyLayerName::BUTTON_RESTORE_IN_APP_PURCHASE);
+}
+
+ButtonPtr GameDownloadConfirmBox::buttonConfirmDownloadGame() const {
+    return child(LobbyLayerName::BUTTON_CONFIRM_DOWNLOAD_GAME);
+}
+
+void GameDownloadConfirmBox::handleLayer(const ui::UILayerVO& layer) {
+    if (layer.name == LobbyLayerName::GAME_PICTURE)
+        _pictureLayer = layer;
+    else
+        NotificationBox::handleLayer(layer);
+}
+
+void GameDownloadConfirmBox::setGameDownloadVO(const GameDownloadVO& download) {
+    cleanUp();
+    if (!_pictureLayer)
+        return reportMissingLayer(*logger, name, LobbyLayerName::GAME_PICTURE);
+    _pictureLayer->texture = download.gameId + std::string(LobbyTextureName::GAME_BUTTON_IMAGE_SUFFIX);
+    _picture = builder().handleImageLayer(*_pictureLayer);
+}
+
+void GameDownloadConfirmBox::cleanUp() {
+    if (const auto picture = std::exchange(_picture, nullptr))
+        picture->dispose();
+}
+
+ButtonPtr CashierBox::getPinButton() const {
+    return child(LobbyLayerName::CASHIER_GET_PIN);
+}
+
+} // namespace korvane::lobby

@@ -1,0 +1,54 @@
+#include "lobby/view/screen/LobbyScreen.hpp"
+
+#include "core/Number.hpp"
+#include "engine/Engine.hpp"
+#include "engine/controls/Button.hpp"
+#include "lobby/model/vo/LobbyLayerName.hpp"
+#include "lobby/view/NamedChildren.hpp"
+#include "lobby/view/screen/LoginScreen.hpp"
+
+namespace korvane::lobby {
+namespace {
+
+using Layer = LoginScreenLayerName;
+
+engine::LongPressOptions longPressOf(const LoginConfigVO& config) {
+    constexpr double MILLISECONDS_A_SECOND = 1000;
+    return {.touchCount = config.fingerCount,
+            .minimumMilliseconds = core::truncated(config.fingerDelay * MILLISECONDS_A_SECOND)};
+}
+
+} // namespace
+
+LobbyScreen::LobbyScreen(engine::Engine& engine, engine::AssetManager& assets, const std::vector<ui::UILayerVO>& layers,
+                         const LoginConfigVO& loginConfig)
+    : LayeredScreen(engine, assets), _longPress(engine, *this, longPressOf(loginConfig)) {
+    builder().onHandleSubLayer = [this](const ui::UILayerVO& layer) { _loginLayer = layer; };
+    builder().implement(layers);
+}
+
+void LobbyScreen::init() {
+    core::Logger& logger = engine().logger();
+    _longPress.recognized.add(_listeners, this, &LobbyScreen::showLoginScreen);
+    if (const auto background = requiredChild<engine::DisplayObject>(*this, Layer::BACKGROUND, logger))
+        background->setBlendMode(engine::BlendMode::NONE);
+    relayTap(_listeners, requiredChild<engine::Button>(*this, Layer::FACEBOOK_LOGIN, logger), facebookLoginRequested);
+    _buttonGuestLogin = requiredChild<engine::Button>(*this, Layer::GUEST_LOGIN, logger);
+}
+
+void LobbyScreen::showLoginScreen() {
+    if (!_loginScreen && _loginLayer)
+        _loginScreen = std::make_shared<LoginScreen>(engine(), builder().assetManager(), *_loginLayer);
+    if (_loginScreen && !_loginScreen->parent())
+        addChild(_loginScreen);
+}
+
+void LobbyScreen::unInit() {
+    _listeners.clear();
+    stopAnimations();
+    removeChildren();
+    if (const auto loginScreen = std::exchange(_loginScreen, nullptr))
+        loginScreen->dispose();
+}
+
+} // namespace korvane::lobby
