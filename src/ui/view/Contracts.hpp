@@ -49,6 +49,10 @@ public:
 /// A marker beside the reels that stands for some pay lines.
 class IPayLineHolder : public virtual IDisplayView {
 public:
+    IPayLineHolder() = default;
+    IPayLineHolder(const IPayLineHolder&) = delete;
+    IPayLineHolder& operator=(const IPayLineHolder&) = delete;
+
     /// Numbered from 0.
     std::vector<int> payLines;
 };
