@@ -1,0 +1,149 @@
+#include "core/Clock.hpp"
+#include "core/CommandMap.hpp"
+#include "core/MediatorMap.hpp"
+#include "engine/display/Stage.hpp"
+#include "game/command/Teardown.hpp"
+#include "game/signal/FreeSpinEvents.hpp"
+#include "game/signal/StateEvents.hpp"
+#include "lobby/model/GameManagerModel.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
+#include "scenarios/SlotPlay.hpp"
+
+namespace korvane::test {
+namespace {
+
+class EverySlot : public SlotPlay, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(, EverySlot, SAMPLE_SLOTS, [](const auto& instance) { return instance.param; });
+
+TEST_P(EverySlot, LandsOnTheServersSymbolsThroughPaidAndFreeSpins) {
+    enterGame(GetParam());
+    int spins = 0;
+    core::Scope watching;
+    get<game::ReelsStopped>().add(watching, [&] {
+        ++spins;
+        EXPECT_EQ(onTheReels(), fromTheServer()) << "spin " << spins;
+        EXPECT_EQ(find("freeBackground") != nullptr, spins > 3 && lastSpin.contains("freeSpin")) << "spin " << spins;
+    });
+
+    for (const char* outcome : {"loss", "bigWin", "freeSpins"})
+        force(outcome);
+    for (int freeSpin = 0; freeSpin < 8; ++freeSpin)
+        force(freeSpin % 2 == 0 ? "loss" : "lineWin");
+    force("nearMiss");
+    tap("buttonAutoPlay");
+    runUntil([&] { return spins == 12; }, 5 * PATIENCE);
+    tap("buttonAutoPlay");
+    reach(State::GAME_IDLE);
+
+    EXPECT_THAT(server.requestsOf("/slotgame/freespin"), SizeIs(8));
+    EXPECT_EQ(shownBalance(), server.balance());
+    EXPECT_THAT(onPopUpLayer(), IsEmpty());
+}
+
+TEST_P(EverySlot, GamblesAWinOnCardsThatShow) {
+    enterGame(GetParam());
+    spin("lineWin", State::ASK_FOR_GAMBLE);
+    const int win = lastSpin["creditsObject"]["totalWin"];
+    tap("buttonGamble");
+    settle();
+    EXPECT_FALSE(shown<engine::Button>("buttonCollect").enabled());
+    EXPECT_EQ(textOf("gamble/gambleToWin"), std::to_string(2 * win));
+
+    server.sandbox().forceCard({.randoms = {2}});
+    tap("4");
+    runUntil([this] { return find("deckHolder/heart") || find("deckHolder3D/heart"); });
+    runUntil([this] { return shown<engine::Button>("4").enabled(); });
+    EXPECT_TRUE(find("previousCards/heart"));
+    EXPECT_EQ(textOf("gamble/displayWin"), std::to_string(2 * win));
+
+    const core::Money before = shownBalance();
+    tap("bonusButtonCollect");
+    reach(State::GAME_IDLE);
+    EXPECT_FALSE(find("gamble"));
+    EXPECT_EQ(shownBalance(), before + 2 * win);
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
+TEST_P(EverySlot, LeavesNothingBehindWhenItEndsInTheMiddleOfAnything) {
+    const auto census = [this] {
+        return std::array{engine().stage().objectCount(), get<core::MediatorMap>().size(),
+                          engine().popUps().numChildren(), get<core::FrameClock>().size()};
+    };
+    enterGame(GetParam());
+    tap("buttonExit");
+    run(3);
+    const auto atTheMenu = census();
+    auto& popUpEnds = record<game::FreeSpinPopUpAnimationFinished>();
+
+    const std::vector<std::pair<std::string, Condition>> moments{
+        {"nearMiss", [this] { return !onPopUpLayer().empty() || gameState() == State::REELS_STOPPED; }},
+        {"bigWin", [this] { return gameState() == State::PAYLINES && !onPopUpLayer().empty(); }},
+        {"freeSpins", [this] { return find("specialSymbolPopUp") || find("freeBackground"); }},
+        {"", shows("freeSpinPopUp")}};
+    for (const auto& [outcome, moment] : moments) {
+        SCOPED_TRACE(outcome);
+        enterGame(GetParam());
+        const std::weak_ptr<engine::DisplayObject> screen = find("slotGame");
+        const std::weak_ptr<engine::DisplayObject> reels = find("reels");
+        runUntil([this] { return gameState() == State::GAME_IDLE || gameState() == State::FREE_SPIN_RESUMED; });
+        force(outcome.empty() ? "freeSpins" : outcome);
+        tap("buttonStart");
+        runUntil(moment, 5 * PATIENCE);
+        run(0.1);
+
+        get<core::CommandMap>().execute<game::DestroyGameCommand>(game::DestroyGameVO{.force = true});
+        run(3);
+        EXPECT_EQ(census(), atTheMenu);
+        EXPECT_TRUE(screen.expired() && reels.expired());
+    }
+    EXPECT_THAT(popUpEnds, IsEmpty());
+}
+
+using Brisqen = SlotPlay;
+
+TEST_F(Brisqen, DrawsASpecialSymbolAfterAGlowingWaitAndExpandsIt) {
+    enterGame("brisqen");
+    force("freeSpins");
+    force("expanded");
+    tap("buttonStart");
+    runUntil(shows("reelGlow"));
+    reach(State::REELS_STOPPED);
+    EXPECT_FALSE(find("reelGlow"));
+
+    runUntil(shows("specialSymbolPopUp"));
+    run(5);
+    EXPECT_TRUE(find("specialSymbolPopUp/scarab"));
+    reach(State::SPECIAL_REEL_STATE_START);
+    EXPECT_TRUE(find("freeSpinSpecialSymbolHolder/scarab"));
+    EXPECT_FALSE(find("specialSymbolPopUp"));
+
+    run(0.69);
+    EXPECT_EQ(onTheReels(), fromTheServer("expandedSpecialSymbol"));
+    reach(State::GAME_ENDED);
+    EXPECT_EQ(onTheReels(), fromTheServer());
+
+    runUntil(shows("freeSpinPopUp"), 5 * PATIENCE);
+    run(2.5);
+    EXPECT_EQ(textOf("freeSpinPopUp"), textOf("displayWin"));
+    reach(State::GAME_IDLE);
+    EXPECT_TRUE(find("normalBackground") && !find("freeSpinSpecialSymbolHolder"));
+}
+
+TEST_F(Brisqen, ResumesItsFreeSpinsWithTheirLookAndSymbol) {
+    allowWarning("ocket");
+    enterGame("brisqen");
+    spin("freeSpins", State::GAME_IDLE);
+    server.dropConnection();
+    runUntil([this] { return get<lobby::GameManagerModel>().resumeInProgress.has_value(); });
+    get<lobby::GameChosen>().dispatch({"brisqen", true});
+    reach(State::FREE_SPIN_RESUMED);
+
+    EXPECT_TRUE(find("freeBackground") && find("freeSpinSpecialSymbolHolder/scarab"));
+    EXPECT_THAT(usable(), ElementsAre("Start"));
+    spin("loss", State::REELS_STOPPED);
+    EXPECT_EQ(onTheReels(), fromTheServer());
+}
+
+} // namespace
+} // namespace korvane::test

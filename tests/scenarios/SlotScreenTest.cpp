@@ -1,0 +1,187 @@
+#include "core/CommandMap.hpp"
+#include "engine/controls/toolkit/List.hpp"
+#include "game/command/Teardown.hpp"
+#include "game/signal/InputEvents.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
+#include "scenarios/SlotPlay.hpp"
+#include "ui/view/widget/ToggleButton.hpp"
+
+namespace korvane::test {
+namespace {
+
+using platform::KeyCode;
+using platform::KeyPhase;
+using SlotScreen = SlotPlay;
+
+const auto AT_IDLE = ElementsAre("Start", "Exit", "MaxBet", "WinTable", "AutoPlay");
+
+TEST_F(SlotScreen, OffersInEachPhaseWhatThePlayerMayDo) {
+    enterGame("brisqen");
+    EXPECT_THAT(usable(), AT_IDLE);
+    EXPECT_FALSE(find("gameUsername"));
+    spin("bigWin", State::PAYLINES);
+    EXPECT_THAT(usable(), IsEmpty());
+
+    // A touch collects also where a win box and a lifted symbol lie over the screen.
+    run(0.1);
+    tap("winBox");
+    run(0.1);
+    EXPECT_EQ(gameState(), State::ASK_FOR_GAMBLE);
+    EXPECT_THAT(usable(), ElementsAre("Collect", "Gamble", "MaxBet", "AutoPlay"));
+    tap("buttonCollect");
+    EXPECT_THAT(usable(), ElementsAre("AutoPlay"));
+    reach(State::GAME_IDLE);
+    EXPECT_THAT(usable(), AT_IDLE);
+
+    server.credit(-server.balance());
+    settle();
+    EXPECT_THAT(usable(), ElementsAre("Exit", "WinTable"));
+    server.credit(1000);
+    settle();
+    EXPECT_THAT(usable(), AT_IDLE);
+}
+
+TEST_F(SlotScreen, AutoPlaySwitchedOffFreesTheControlsAtIdleButNotInASpin) {
+    enterGame("quillora");
+    force("loss");
+    force("loss");
+    tap("buttonAutoPlay");
+    reach(State::STOP_AVAILABLE);
+    tap("buttonAutoPlay");
+    EXPECT_THAT(usable(), ElementsAre("AutoPlay"));
+    tap("buttonAutoPlay");
+
+    reach(State::GAME_IDLE);
+    EXPECT_THAT(usable(), ElementsAre("Start", "AutoPlay"));
+    tap("buttonAutoPlay");
+    EXPECT_THAT(usable(), AT_IDLE);
+    EXPECT_FALSE(shown<ui::ToggleButton>("buttonAutoPlay").toggled());
+}
+
+TEST_F(SlotScreen, EachStartKeyCountsOnceWhileItIsHeld) {
+    enterGame("quillora");
+    auto& starts = record<game::StartClicked>();
+    const auto send = [this](KeyPhase phase, int code) {
+        window().send(platform::KeyInput{.phase = phase, .code = code});
+        step();
+    };
+    send(KeyPhase::Down, KeyCode::SPACE);
+    press({.code = KeyCode::A});
+    send(KeyPhase::Down, KeyCode::SPACE);
+    EXPECT_THAT(starts, SizeIs(1));
+
+    send(KeyPhase::Up, KeyCode::SPACE);
+    for (const int code : {KeyCode::SPACE, KeyCode::X, KeyCode::ENTER})
+        press({.code = code});
+    EXPECT_THAT(starts, SizeIs(4));
+}
+
+TEST_F(SlotScreen, HoldersChooseAndShowLinesAndThePayTableFollowsTheBet) {
+    enterGame("quillora");
+    tap("lineHolder4");
+    EXPECT_EQ(textOf("displaySelectedLines") + " " + textOf("displayTotalBet"), "4 40");
+    tap("betHolder1");
+    EXPECT_GT(shown<engine::Container>("payLines").numChildren(), 0u);
+
+    const auto cell = [this](const std::string& symbol) { return textOf("payTable/" + symbol); };
+    tap("buttonWinTable");
+    EXPECT_EQ(cell("seven"), "5 - 7,500\n4 - 1,500\n3 - 400");
+    EXPECT_EQ(cell("star"), "5 - 2,000\n4 - 400\n3 - 80");
+    get<game::BetClicked>().dispatch({.type = "increase"});
+    EXPECT_THAT(cell("seven"), HasSubstr("3 - 800"));
+    EXPECT_THAT(cell("star"), HasSubstr("3 - 160"));
+
+    EXPECT_FALSE(shown<engine::Button>("buttonPayTablePrevious").enabled());
+    for (int page = 0; page < 3; ++page)
+        tap("buttonPayTableNext");
+    EXPECT_FALSE(shown<engine::Button>("buttonPayTableNext").enabled());
+    tap("buttonPayTableBack");
+    tap("buttonWinTable");
+    EXPECT_TRUE(find("payTable/pays"));
+}
+
+TEST_F(SlotScreen, TheDebugWindowForcesTheNextSpinOnlyAndGoesWithItsGame) {
+    configureLobby([](Json& lobby) { lobby["gameDebug"] = true; });
+    enterGame("quillora");
+    tap("DEBUG");
+    const auto enter = [this](int reel, const std::string& text) {
+        const std::string field = "gameDebugWindow/" + std::to_string(reel);
+        tap(field);
+        press({.code = KeyCode::A, .control = true});
+        type(text);
+        press({.code = KeyCode::ENTER});
+        return textOf(field);
+    };
+    EXPECT_EQ(enter(0, "40"), "0");
+    EXPECT_EQ(enter(1, "001"), "1");
+    for (const auto& [reel, stop] : {std::pair{0, "10"}, {2, "29"}, {3, "25"}, {4, "27"}})
+        enter(reel, stop);
+    tap("ADD");
+    tap("EXIT");
+
+    tap("buttonStart");
+    reach(State::ASK_FOR_GAMBLE);
+    EXPECT_EQ(server.lastRequest("/slotgame/spin")["data"]["randoms"], Json({"10", "1", "29", "25", "27"}));
+    reach(State::GAME_IDLE);
+    spin("loss", State::GAME_IDLE);
+    EXPECT_FALSE(server.lastRequest("/slotgame/spin")["data"].contains("randoms"));
+
+    tap("DEBUG");
+    EXPECT_EQ(textOf("gameDebugWindow/0"), "9");
+    for (const auto& part : visibleFrom(find("gameDebugWindow"))) {
+        if (const auto* wins = dynamic_cast<engine::toolkit::List*>(part.get())) {
+            EXPECT_EQ(wins->item(0).label, "totalWin = 3000  1 paylines");
+            EXPECT_EQ(wins->item(1).label, "5 bell | win: 3000 | line: 10001");
+        }
+    }
+    get<core::CommandMap>().execute<game::DestroyGameCommand>(game::DestroyGameVO{.force = true});
+    EXPECT_THAT(onPopUpLayer(), IsEmpty());
+}
+
+TEST_F(SlotScreen, APackThatLacksPartsOfItsFreeSpinsStillPlaysThemToTheEnd) {
+    alterConfig("brisqen", [](Json& config) {
+        layerNamed(config, "freeSpinPopUp") = {{"id", "${quadLayer}"}};
+        layerNamed(config, "specialSymbolPopUp").erase("children");
+        layerNamed(config, "buttonSound").erase("type");
+        config["symbols"].erase("extraScatter");
+        Json& cells = layerNamed(config, "payTable")["slides"][0]["symbols"];
+        cells[0]["name"] = "sphinx";
+        cells[1]["textFields"][0]["name"] = "9";
+    });
+    for (const char* part :
+         {"unhandled layer >>> ${quadLayer}", "container for its reel", "toggle", "sphinx", "No root value for 9"})
+        expectWarning(part);
+    enterGame("brisqen");
+
+    tap("buttonWinTable");
+    EXPECT_THAT(textOf("payTable/pharaoh"), testing::Not(HasSubstr("9 -")));
+    tap("buttonPayTableBack");
+    force("freeSpins");
+    spin("expanded", State::ASK_FOR_GAMBLE);
+    reach(State::GAME_IDLE);
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
+TEST_F(SlotScreen, AScreenThatCannotBeBuiltLeadsBackToTheMenu) {
+    const std::map<std::string, Alteration> faults{
+        {"unrecognizeble bonus layer wheel", [](Json& config) { layerNamed(config, "gamble")["type"] = "wheel"; }},
+        {"particle pool has no component named: dust", [](Json& config) {
+             config["symbols"]["symbolList"][0].update(core::parseJson(R"({"animationType": "obsolete",
+                 "reelItemComponents": [{"type": "particleAnimationPoolTarget", "name": "dust"}]})"));
+         }}};
+    logInAsGuest();
+    for (const auto& [error, fault] : faults) {
+        expectWarning(error);
+        alterConfig("quillora", fault);
+        get<lobby::GameChosen>().dispatch({.game = "quillora"});
+        runUntil([this, &text = error] { return !warnings.empty() && warnings.back() == text; });
+        runUntil(screenIs("menu"));
+        EXPECT_FALSE(find("slotGame") || find("preloader"));
+        std::filesystem::remove_all(packFolder("quillora"));
+    }
+    enterGame("quillora");
+    spin("loss", State::GAME_IDLE);
+}
+
+} // namespace
+} // namespace korvane::test
