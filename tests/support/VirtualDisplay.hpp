@@ -11,8 +11,10 @@ namespace korvane::test {
 /// An X server of the test's own, which `DISPLAY` names for as long as this lives.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
-        : _server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x800x24 2>/dev/null", "r")) {
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 800;
+
+    VirtualDisplay() : _server(popen(command().c_str(), "r")) {
         int number = 0;
         if (_server == nullptr || std::fscanf(_server, "%d %d", &_process, &number) != 2) {
             throw std::runtime_error("Xvfb did not start");
@@ -29,6 +31,11 @@ public:
     }
 
 private:
+    static std::string command() {
+        return "echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 " + std::to_string(WIDTH) + "x" +
+               std::to_string(HEIGHT) + "x24 2>/dev/null";
+    }
+
     std::FILE* _server;
     pid_t _process = 0;
 };

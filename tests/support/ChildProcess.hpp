@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvane::test {
+
+/// A program that runs beside the test, and never outlives it.
+class ChildProcess {
+public:
+    /// The command's first word is looked up in PATH. Both its outputs go to `logFile`.
+    ChildProcess(const std::vector<std::string>& command, std::filesystem::path logFile);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// All that it has written so far.
+    std::string output() const;
+    void writeLine(const std::string& line) const;
+
+    bool running();
+    /// Waits for its end. Gives its exit status, or 128 plus the signal that ended it.
+    int wait();
+    /// Asks it to end, and waits.
+    int stop();
+
+private:
+    void reap(int options);
+
+    std::filesystem::path _logFile;
+    pid_t _process = 0;
+    int _input = -1;
+    int _status = 0;
+};
+
+} // namespace korvane::test
