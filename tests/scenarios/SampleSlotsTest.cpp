@@ -1,0 +1,57 @@
+#include "game/model/PayLineModel.hpp"
+#include "game/model/vo/SlotGameState.hpp"
+#include "support/ClientTest.hpp"
+
+#include <cmath>
+
+namespace korvane::test {
+namespace {
+
+using game::SlotGameState;
+
+/// The fixture fails on the warnings that a missing texture, text, pay or sound event gives.
+class SampleSlotsTest : public ClientTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SampleSlotsTest, DrawsItsLinesWhereTheServerPaysThem) {
+    enterGame(GetParam());
+    const auto& lines = get<game::PayLineModel>();
+    const double top = shown("reels").position().y;
+    constexpr double ROW_HEIGHT = 230;
+
+    std::vector<std::vector<int>> drawn;
+    for (const game::PayLineUIVO& line : lines.uiConfig()) {
+        auto& rows = drawn.emplace_back();
+        // The first and the last point lie on the frame.
+        for (std::size_t point = 1; point + 1 < line.lineTo.size(); ++point)
+            rows.push_back(static_cast<int>(std::floor((line.lineTo[point].y - top) / ROW_HEIGHT)));
+    }
+    EXPECT_EQ(drawn, lines.payLinesVector);
+}
+
+// One language will do: the content does not build when a text lacks one.
+TEST_P(SampleSlotsTest, HasAllThatItsPayTableAndItsFreeSpinsNeed) {
+    configureLobby([](Json& config) { config["lobby"]["locale"] = "de"; });
+    enterGame(GetParam());
+
+    tap("buttonWinTable");
+    for (const std::string slide : {"pays", "features", "lines", "controls"}) {
+        EXPECT_NE(textOf(slide + "Heading"), "") << slide;
+        tap("buttonPayTableNext");
+    }
+    tap("buttonPayTableBack");
+
+    server.sandbox().forceRound({.outcome = "freeSpins"});
+    tap("buttonStart");
+    runUntil(shows("displayPopUp"));
+    EXPECT_EQ(textOf("displayPopUp"), "Du gewinnst\n8 Freispiele!");
+    runUntil(shows("freeSpinPopUp"), 10 * PATIENCE);
+    runUntil(stateIs(std::string(SlotGameState::GAME_IDLE)));
+    tap("buttonExit");
+    runUntil(screenIs("menu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SampleSlotsTest, testing::Values("quillora", "brisqen"),
+                         [](const auto& instance) { return instance.param; });
+
+} // namespace
+} // namespace korvane::test
