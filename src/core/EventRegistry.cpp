@@ -46,6 +46,13 @@ std::partial_ordering compareLoosely(const FieldValue& a, const FieldValue& b) {
     return left && right ? *left <=> *right : std::partial_ordering::unordered;
 }
 
+std::size_t EventRegistry::listenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, event] : _events)
+        count += event.listenerCount();
+    return count;
+}
+
 const NamedEvent* EventRegistry::find(std::string_view qualifiedName) const {
     const auto found = _events.find(qualifiedName);
     return found == _events.end() ? nullptr : &found->second;

@@ -27,6 +27,7 @@ struct NamedEvent {
     /// The names of that value's fields.
     std::vector<std::string> fields;
     std::function<bool()> isSingleton;
+    std::function<std::size_t()> listenerCount;
     /// The listener gets the named field of the first value, or null if there is no such field.
     std::function<Subscription(Scope&, std::string field, std::function<void(const FieldValue&)>)> listen;
 };
@@ -43,6 +44,8 @@ public:
 
     /// Null for an unknown name.
     const NamedEvent* find(std::string_view qualifiedName) const;
+    /// How many listeners all the events have together.
+    std::size_t listenerCount() const;
 
 private:
     template <class T>
@@ -94,6 +97,9 @@ private:
         NamedEvent event;
         describeValue(event, static_cast<const Event*>(nullptr));
         event.isSingleton = [this] { return _injector.isBound<Event>(); };
+        event.listenerCount = [this] {
+            return _injector.isBound<Event>() ? _injector.get<Event>().listenerCount() : 0;
+        };
         event.listen = [this](Scope& scope, std::string field, std::function<void(const FieldValue&)> listener) {
             return listen(_injector.get<Event>(), scope, field, listener);
         };

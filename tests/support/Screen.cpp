@@ -34,13 +34,13 @@ std::string ownText(const DisplayObject& object) {
     return "";
 }
 
+} // namespace
+
 bool isWithin(const DisplayObject* inner, const DisplayObject& outer) {
     while (inner && inner != &outer)
         inner = inner->parent();
     return inner != nullptr;
 }
-
-} // namespace
 
 std::vector<DisplayObjectPtr> visibleFrom(const DisplayObjectPtr& object) {
     std::vector<DisplayObjectPtr> found;

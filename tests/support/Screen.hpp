@@ -11,6 +11,9 @@ class Engine;
 
 namespace korvane::test {
 
+/// Whether `inner` is `outer` or one of its descendants.
+bool isWithin(const engine::DisplayObject* inner, const engine::DisplayObject& outer);
+
 /// The object and its visible descendants, bottom to top; nothing for a hidden object.
 std::vector<engine::DisplayObjectPtr> visibleFrom(const engine::DisplayObjectPtr& object);
 /// Everything that shows on the stage and on the native overlay, bottom to top.

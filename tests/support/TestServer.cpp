@@ -17,6 +17,7 @@ struct TestServer::Link {
     Socket* socket = nullptr; // null once the client has closed
     std::string requests;
     LineBuffer replies;
+    std::string unsent;
 };
 
 class TestServer::Socket final : public platform::ISocket {
@@ -145,6 +146,12 @@ std::vector<std::string> TestServer::commands() const {
     return names;
 }
 
+bool TestServer::hasTraffic() const {
+    return std::ranges::any_of(_links, [this](const auto& link) {
+        return (!_holdingRequests && !link->requests.empty()) || (!_holdingReplies && !link->unsent.empty());
+    });
+}
+
 void TestServer::exchange() {
     for (const auto& link : std::vector(_links)) {
         if (!_holdingRequests)
@@ -169,10 +176,11 @@ void TestServer::forwardRequests(Link& link) {
 }
 
 void TestServer::forwardReplies(Link& link) {
-    std::string bytes;
     for (const std::string& line : link.replies.append(_sandbox.takeOutput(link.id)))
-        bytes += altered(line);
-    deliver(link, bytes);
+        link.unsent += altered(line);
+    const std::size_t count = bytesPerFrame == 0 ? std::string::npos : bytesPerFrame;
+    deliver(link, link.unsent.substr(0, count));
+    link.unsent.erase(0, count);
 }
 
 void TestServer::deliver(const Link& link, const std::string& bytes) const {

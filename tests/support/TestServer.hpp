@@ -47,6 +47,11 @@ public:
     void alterNextReply(const std::string& cmd, Alteration alteration);
     /// The most bytes that one read brings; 0 for no limit.
     std::size_t readSize = 0;
+    /// The most bytes of replies and pushes that one frame brings; 0 for no limit. The rest follows.
+    std::size_t bytesPerFrame = 0;
+    bool holding() const { return _holdingReplies || _holdingRequests; }
+    /// Whether the next exchange has a request or the rest of a reply to pass on.
+    bool hasTraffic() const;
 
     /// Closes every connection from the server's side, and ends both holds.
     void dropConnection();

@@ -54,6 +54,8 @@ public:
     /// Requests wait until they are released.
     void hold() { _holding = true; }
     void release() { _holding = false; }
+    /// Whether the next exchange has a request to answer.
+    bool hasTraffic() const { return !_holding && !_waiting.empty(); }
 
     /// What the client asked for, oldest first.
     std::vector<platform::HttpRequest> requests;

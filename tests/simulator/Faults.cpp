@@ -1,0 +1,208 @@
+#include "simulator/Faults.hpp"
+
+#include "simulator/Samples.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace korvane::test::simulator {
+
+namespace {
+
+// In seconds.
+constexpr double SHORTEST = 0.02;
+constexpr double LONGEST_DELAY = 10;
+constexpr double LONGEST_OUTAGE = 20;
+constexpr double LONGEST_FRAME = 5;
+constexpr double LONGEST_ABSENCE = 70;
+/// An ambush comes this soon after what set it off.
+constexpr double AMBUSH_DELAYS[] = {0, 0, 0, 0.01, 0.03, 0.05, 0.1, 0.2};
+
+constexpr std::string_view SWITCHES[] = {"canLogin", "canPlayGame", "canPlayGamble", "canEnterStore"};
+
+} // namespace
+
+Faults::Faults(World& world) : _world(world), _chance(world.chance) {}
+
+void Faults::start(double meanInterval) {
+    _meanInterval = meanInterval;
+    _world.stirred.add(_storm, this, &Faults::ambush);
+    scheduleNext();
+}
+
+void Faults::stop() {
+    _storm.clear();
+    _ambushing = false;
+    _world.flushActions();
+}
+
+void Faults::scheduleNext() {
+    _world.after(_chance.between(0, 2 * _meanInterval), _storm.guard([this] {
+        if (_chance.oneIn(2))
+            strike();
+        else
+            _ambushing = true;
+        scheduleNext();
+    }));
+}
+
+void Faults::ambush() {
+    // Not at the first thing that happens, or the later steps of an exchange would be spared.
+    if (!_ambushing || !_chance.oneIn(3))
+        return;
+    _ambushing = false;
+    _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] { strike(); }));
+}
+
+void Faults::strike() {
+    struct Kind {
+        int weight;
+        void (Faults::*begin)();
+    };
+    constexpr Kind KINDS[] = {
+        {40, &Faults::delayReplies}, {15, &Faults::delayRequests}, {15, &Faults::splitReplies},
+        {5, &Faults::cutConnection}, {4, &Faults::loseReply},      {3, &Faults::loseRequest},
+        {2, &Faults::stopServer},    {2, &Faults::goOffline},      {3, &Faults::delayStore},
+        {2, &Faults::failDownload},  {40, &Faults::changeCredit},  {5, &Faults::turnSwitchOff},
+        {5, &Faults::repeatSwitch},  {1, &Faults::disableCasino},  {1, &Faults::disableGame},
+        {2, &Faults::forceLogout},   {6, &Faults::sendMessage},    {3, &Faults::timeOut},
+        {30, &Faults::stretchFrame}, {15, &Faults::minimise},      {1, &Faults::restartClient},
+    };
+    (this->*_chance.weighted(KINDS).begin)();
+}
+
+void Faults::lasting(std::string_view name, double longest, std::function<void()> end) {
+    const double seconds = _chance.span(SHORTEST, longest);
+    _world.journal.note(fmt::format("fault: {}", name), fmt::format("for {:.2f} s", seconds));
+    _world.after(seconds, std::move(end));
+}
+
+void Faults::delayReplies() {
+    _world.server.holdReplies();
+    lasting("replies delayed", LONGEST_DELAY, [this] { _world.server.releaseReplies(); });
+}
+
+void Faults::delayRequests() {
+    _world.server.holdRequests();
+    lasting("requests delayed", LONGEST_DELAY, [this] { _world.server.releaseRequests(); });
+}
+
+void Faults::splitReplies() {
+    constexpr double MOST_BYTES = 500;
+    TestServer& server = _world.server;
+    server.readSize = static_cast<std::size_t>(_chance.span(1, MOST_BYTES));
+    server.bytesPerFrame = static_cast<std::size_t>(_chance.span(1, MOST_BYTES));
+    lasting("replies split", LONGEST_OUTAGE, [&server] { server.readSize = server.bytesPerFrame = 0; });
+}
+
+void Faults::cutConnection() {
+    _world.journal.note("fault: connection cut");
+    _world.server.dropConnection();
+}
+
+void Faults::loseReply() {
+    _world.server.holdReplies();
+    lasting("replies lost", LONGEST_DELAY, [this] { _world.server.dropConnection(); });
+}
+
+void Faults::loseRequest() {
+    _world.server.holdRequests();
+    lasting("requests lost", LONGEST_DELAY, [this] { _world.server.dropConnection(); });
+}
+
+void Faults::stopServer() {
+    _world.server.stop();
+    lasting("server stopped", LONGEST_OUTAGE, [this] { _world.server.start(); });
+}
+
+void Faults::goOffline() {
+    _world.server.setOnline(false);
+    lasting("offline", LONGEST_OUTAGE, [this] { _world.server.setOnline(true); });
+    if (_chance.oneIn(2))
+        cutConnection();
+}
+
+void Faults::delayStore() {
+    _world.store.hold();
+    lasting("store delayed", LONGEST_ABSENCE, [this] { _world.store.release(); });
+}
+
+void Faults::failDownload() {
+    const std::string pack = StorePath::pack(std::string(_chance.among(GAMES)));
+    _world.store.remove(pack);
+    lasting("pack missing", LONGEST_ABSENCE, [this, pack] { _world.store.restore(pack); });
+}
+
+void Faults::changeCredit() {
+    constexpr double LARGEST_DEPOSIT = 500'000;
+    constexpr int SMALL_CHANGE = 400;
+    TestServer& server = _world.server;
+    if (server.sandbox().lastPlayer().empty())
+        return;
+    const core::Money amount = _chance.oneIn(6) ? _chance.below(SMALL_CHANGE) - server.balance()
+                                                : static_cast<core::Money>(_chance.span(1, LARGEST_DEPOSIT));
+    _world.journal.note("fault: credit changed", std::to_string(amount));
+    server.credit(amount);
+}
+
+void Faults::turnSwitchOff() {
+    const std::string_view name = _chance.among(SWITCHES);
+    _world.server.sandbox().changeSwitch(name, false);
+    lasting(fmt::format("{} off", name), LONGEST_OUTAGE,
+            [this, name] { _world.server.sandbox().changeSwitch(name, true); });
+}
+
+void Faults::repeatSwitch() {
+    const std::string_view name = _chance.among(SWITCHES);
+    _world.journal.note("fault: switch pushed as on", name);
+    _world.server.sandbox().changeSwitch(name, true);
+}
+
+void Faults::disableCasino() {
+    _world.server.push("/casino/disable");
+    lasting("casino disabled", LONGEST_OUTAGE, [this] { _world.server.sandbox().changeSwitch("canEnterStore", true); });
+}
+
+void Faults::disableGame() {
+    const std::string game(_chance.among(GAMES));
+    _world.server.sandbox().setGameEnabled(game, false);
+    lasting("game disabled", LONGEST_ABSENCE, [this, game] { _world.server.sandbox().setGameEnabled(game, true); });
+}
+
+void Faults::forceLogout() {
+    _world.journal.note("fault: logout forced");
+    _world.server.push("/user/action", {{"forceLogout", true}});
+}
+
+void Faults::sendMessage() {
+    _world.journal.note("fault: message");
+    const Json one{{"title", "News"}, {"message", "The house greets you."}};
+    const Json entry{{"data", one}};
+    _world.server.push("/message", _chance.oneIn(2) ? one : Json{{"messages", Json::array({entry, entry})}});
+}
+
+void Faults::timeOut() {
+    _world.journal.note("fault: time-out");
+    _world.server.push("/timeout/exit");
+}
+
+void Faults::stretchFrame() {
+    const double seconds = _chance.span(2 * _world.frameTime, LONGEST_FRAME);
+    _world.journal.note("fault: long frame", fmt::format("of {:.2f} s", seconds));
+    _world.stretchNextFrame(seconds);
+}
+
+void Faults::minimise() {
+    _world.setMinimised(true);
+    lasting("minimised", LONGEST_ABSENCE, [this] { _world.setMinimised(false); });
+}
+
+void Faults::restartClient() {
+    // It makes the watch for growth begin anew, so it is kept rarer than a weight can say.
+    if (!_chance.oneIn(4))
+        return;
+    _world.journal.note("fault: client restarted");
+    _world.relaunch();
+}
+
+} // namespace korvane::test::simulator

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "simulator/World.hpp"
+
+namespace korvane::test::simulator {
+
+/// All that the network, the operator and the machine do to a player. Each fault ends by itself after a while.
+class Faults {
+public:
+    explicit Faults(World& world);
+
+    /// From now on faults come about every so many seconds, half of them just as something else happens.
+    void start(double meanInterval);
+    /// Ends those under way as well.
+    void stop();
+
+private:
+    void scheduleNext();
+    void ambush();
+    void strike();
+    /// Notes the fault, and runs `end` after a span of up to `longest` seconds.
+    void lasting(std::string_view name, double longest, std::function<void()> end);
+
+    void delayReplies();
+    void delayRequests();
+    void splitReplies();
+    void cutConnection();
+    void loseReply();
+    void loseRequest();
+    void stopServer();
+    void goOffline();
+    void delayStore();
+    void failDownload();
+
+    void changeCredit();
+    void turnSwitchOff();
+    void repeatSwitch();
+    void disableCasino();
+    void disableGame();
+    void forceLogout();
+    void sendMessage();
+    void timeOut();
+
+    void stretchFrame();
+    void minimise();
+    void restartClient();
+
+    World& _world;
+    Chance& _chance;
+    bool _ambushing = false;
+    double _meanInterval = 0;
+    core::Scope _storm;
+};
+
+} // namespace korvane::test::simulator

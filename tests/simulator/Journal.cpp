@@ -1,0 +1,42 @@
+#include "simulator/Journal.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace korvane::test::simulator {
+
+std::string_view nameOf(Check check) {
+    constexpr std::array NAMES{"stuck", "balance", "stake", "result", "growth", "error"};
+    return NAMES.at(static_cast<std::size_t>(check));
+}
+
+void Journal::note(std::string_view kind, std::string_view detail) {
+    constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
+    if (_finding)
+        return;
+    count(kind);
+    _steps.push_back(fmt::format("{:9.3f}  {} {}", now, kind, detail));
+    for (const unsigned char byte : _steps.back())
+        _fingerprint = (_fingerprint ^ byte) * FNV_PRIME;
+    if (_steps.size() > length)
+        _steps.pop_front();
+}
+
+void Journal::count(std::string_view kind) {
+    if (const auto found = tally.find(kind); found != tally.end())
+        ++found->second;
+    else
+        tally.emplace(kind, 1);
+}
+
+void Journal::fail(Check check, std::string text) {
+    if (!_finding)
+        _finding = {check, std::move(text)};
+}
+
+std::string Journal::lastSteps() const {
+    return fmt::format("{}\n", fmt::join(_steps, "\n"));
+}
+
+} // namespace korvane::test::simulator

@@ -1,0 +1,148 @@
+#include "simulator/Player.hpp"
+
+#include "core/Number.hpp"
+#include "engine/display/Container.hpp"
+#include "net/service/Request.hpp"
+#include "simulator/Samples.hpp"
+
+namespace korvane::test::simulator {
+
+using platform::KeyCode;
+
+namespace {
+
+// In seconds.
+constexpr double SHORTEST_WAIT = 0.02;
+constexpr double LONGEST_WAITS[] = {1, 4, 10, 20};
+constexpr double LONGEST_AMBUSH = 6;
+constexpr double LONGEST_PRESS = 4;
+
+struct Target {
+    int weight;
+    engine::DisplayObjectPtr control;
+};
+
+/// Keeps the eighty numbers of a grid from taking all taps, and a visit from ending as soon as it has begun.
+int appealOf(const engine::DisplayObject& control) {
+    constexpr int RARE = 1;
+    constexpr int USUAL = 12;
+    constexpr int KEEN = 50;
+    const bool inGrid = control.parent()->numChildren() > 1 && core::parseNumber(control.parent()->childAt(0)->name);
+    if (inGrid || isOneOf(control.name, Layers::EXIT) || control.name == "buttonLogout")
+        return RARE;
+    const bool plays = isOneOf(control.name, Layers::START) || control.name == Layers::GAMBLE ||
+                       core::parseNumber(control.name) || control.name.starts_with("bonusButton");
+    return plays ? KEEN : USUAL;
+}
+
+} // namespace
+
+Player::Player(World& world, Hand& hand, Errands& errands)
+    : _world(world), _chance(world.chance), _hand(hand), _errands(errands) {
+    world.stirred.add(_scope, [this] { ++_stirrings; });
+    world.server.replying.add(_scope, [this](const Json& reply) {
+        if (const auto cmd = net::commandOf(reply); isOneOf(cmd, PAID_ROUNDS) || isOneOf(cmd, FREE_ROUNDS))
+            _wished = false;
+    });
+}
+
+void Player::roam(double seconds) {
+    _favourite = _chance.among(GAMES);
+    _longestWait = _chance.among(LONGEST_WAITS);
+    for (const double until = _world.now() + seconds; _world.now() < until; wait())
+        act();
+}
+
+void Player::wait() {
+    if (!_chance.oneIn(3))
+        return _world.pass(_chance.span(SHORTEST_WAIT, _longestWait));
+    // The worst moment is a frame or two from the one in which something happens.
+    const int awaited = _stirrings + 1 + _chance.below(3);
+    _world.pass(std::min(_longestWait, LONGEST_AMBUSH), [&] { return _stirrings >= awaited; });
+    for (int frames = _chance.below(3); frames > 0; --frames)
+        _world.pass(0);
+}
+
+void Player::act() {
+    struct Action {
+        int weight;
+        void (Player::*take)();
+    };
+    constexpr Action ACTIONS[] = {
+        {40, &Player::tap},  {14, &Player::tapTwice}, {2, &Player::tapWithTwoFingers}, {3, &Player::holdDown},
+        {3, &Player::swipe}, {8, &Player::pressKey},  {12, &Player::seekPlay},         {6, &Player::wishForLuck},
+    };
+    (this->*_chance.weighted(ACTIONS).take)();
+}
+
+engine::Point Player::chooseSpot() {
+    std::vector<Target> targets;
+    for (engine::DisplayObjectPtr& control : _hand.controls())
+        targets.push_back({appealOf(*control), std::move(control)});
+    if (targets.empty() || _chance.oneIn(8))
+        return _hand.anyPoint();
+    return _hand.pointOn(*_chance.weighted(targets).control);
+}
+
+double Player::chooseHold() {
+    constexpr double HOLDS[] = {0, 0, 0.01, 0.05, 0.15};
+    return _chance.among(HOLDS);
+}
+
+void Player::tap() {
+    const engine::Point spot = chooseSpot();
+    _hand.tapAt(spot, chooseHold());
+}
+
+void Player::tapTwice() {
+    const engine::Point first = chooseSpot();
+    const engine::Point second = _chance.oneIn(2) ? first : chooseSpot();
+    _hand.tapAt(first, chooseHold());
+    if (const double gap = chooseHold(); gap > 0)
+        _world.pass(gap);
+    _hand.tapAt(second, chooseHold());
+}
+
+void Player::tapWithTwoFingers() {
+    const engine::Point first = chooseSpot();
+    _hand.tapBoth(first, chooseSpot());
+}
+
+void Player::holdDown() {
+    const engine::Point spot = chooseSpot();
+    _hand.tapAt(spot, _chance.between(0, LONGEST_PRESS));
+}
+
+void Player::swipe() {
+    const engine::Point from = chooseSpot();
+    _hand.swipe(from, _hand.anyPoint());
+}
+
+void Player::pressKey() {
+    constexpr int KEYS[] = {KeyCode::SPACE, KeyCode::SPACE,  KeyCode::ENTER,     KeyCode::X,
+                            KeyCode::TAB,   KeyCode::ESCAPE, KeyCode::BACKSPACE, KeyCode::LEFT};
+    if (_chance.oneIn(4)) {
+        // Among these are the packs' test codes and the keys of the clipboard.
+        const int letter = _chance.below('Z' - 'A' + 1);
+        _hand.press({.code = 'A' + letter, .character = static_cast<char32_t>('a' + letter), .control = true});
+    } else {
+        const int code = _chance.among(KEYS);
+        _hand.press({.code = code}, chooseHold());
+    }
+}
+
+void Player::seekPlay() {
+    _errands.headFor(_favourite);
+}
+
+void Player::wishForLuck() {
+    constexpr const char* OUTCOMES[] = {"lineWin",  "lineWin", "win",       "bigWin",     "nearMiss", "freeSpins",
+                                        "expanded", "doubler", "powerBall", "stickyWild", "lineWin",  "win"};
+    if (std::exchange(_wished, true))
+        return;
+    const std::string outcome = _chance.among(OUTCOMES);
+    _world.journal.note("forced outcome", outcome);
+    _world.server.sandbox().forceRound({.outcome = outcome});
+}
+
+} // namespace korvane::test::simulator

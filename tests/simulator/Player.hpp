@@ -1,0 +1,41 @@
+#pragma once
+
+#include "simulator/Errands.hpp"
+
+namespace korvane::test::simulator {
+
+/// The player without a goal, who taps whatever is on the screen: also twice, and at the worst moment.
+class Player {
+public:
+    Player(World& world, Hand& hand, Errands& errands);
+
+    void roam(double seconds);
+
+private:
+    void wait();
+    void act();
+    engine::Point chooseSpot();
+    double chooseHold();
+
+    void tap();
+    void tapTwice();
+    void tapWithTwoFingers();
+    void holdDown();
+    void swipe();
+    void pressKey();
+    void seekPlay();
+    void wishForLuck();
+
+    World& _world;
+    Chance& _chance;
+    Hand& _hand;
+    Errands& _errands;
+    std::string_view _favourite;
+    double _longestWait = 0;
+    int _stirrings = 0;
+    /// The sandbox has a forced outcome in store.
+    bool _wished = false;
+    core::Scope _scope;
+};
+
+} // namespace korvane::test::simulator

@@ -1,0 +1,134 @@
+#include "simulator/World.hpp"
+
+#include "lobby/signal/Events.hpp"
+#include "net/service/Request.hpp"
+#include "net/service/SocketService.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace korvane::test::simulator {
+
+namespace {
+
+/// What a message says of money, or why it is a refusal.
+std::string gistOf(const Json& message) {
+    std::string gist;
+    for (const std::string_view path :
+         {"result_description", "balance", "data.currentBalance", "data.resumable.gameId", "data.creditChanged",
+          "data.response.creditsObject", "data.response.freeSpin"}) {
+        if (const Json& value = core::at(message, path); !value.is_null())
+            gist += core::jsonText(value) + " ";
+    }
+    return gist;
+}
+
+} // namespace
+
+World::World(std::uint64_t seed) : Harness(seed), chance(~seed) {
+    listenToTraffic();
+}
+
+void World::listenToTraffic() {
+    server.requested.add(_scope, [this](const Json& request) {
+        if (const auto cmd = net::commandOf(request); cmd != "/log") {
+            journal.note(fmt::format("sent {}", cmd), core::asText(core::at(request, "data.gameId")).value_or(""));
+            _stirred = true;
+        }
+    });
+    server.replying.add(_scope, [this](const Json& message) {
+        journal.note("received", fmt::format("{} {}", net::commandOf(message), gistOf(message)));
+        _stirred = true;
+    });
+}
+
+void World::relaunch() {
+    quit();
+    _minimised = false;
+    _calmSince = now();
+    launch();
+    listenToClient();
+    launched.dispatch();
+}
+
+void World::listenToClient() {
+    get<lobby::ShowNotification>().add(_scope, [this](const lobby::ShowNotificationVO& box) {
+        journal.note(box.display ? "box" : "box hidden", fmt::format("{} {}", box.name, Json(box.message).dump()));
+    });
+    get<lobby::SocketServiceConnected>().add(_scope, [this] { journal.note("connected"); }, {1});
+    get<lobby::SocketDisconnected>().add(_scope, [this] { journal.note("disconnected"); }, {1});
+}
+
+void World::setMinimised(bool minimised) {
+    if (std::exchange(_minimised, minimised) == minimised)
+        return;
+    if (minimised)
+        window().minimise();
+    else
+        window().restore();
+}
+
+void World::after(double seconds, std::function<void()> action) {
+    _actions.emplace(now() + seconds, std::move(action));
+}
+
+void World::flushActions() {
+    runActionsDueBy(std::numeric_limits<double>::infinity());
+}
+
+void World::runActionsDueBy(double time) {
+    while (!_actions.empty() && _actions.begin()->first <= time) {
+        _actions.extract(_actions.begin()).mapped()();
+        _busy = true;
+    }
+}
+
+void World::pass(double seconds, const Condition& done) {
+    const double until = now() + seconds;
+    do {
+        runFrame(nextFrameLength(until));
+        runActionsDueBy(now());
+        if (journal.finding())
+            throw Halt();
+    } while (now() < until && !(done && done()));
+}
+
+double World::nextFrameLength(double until) {
+    if (_stall > 0)
+        return std::exchange(_stall, 0);
+    if (_busy || window().hasEvents() || server.hasTraffic() || store.hasTraffic())
+        return frameTime;
+    const double wakeUp = _actions.empty() ? until : std::min(until, _actions.begin()->first);
+    const double longest = wakeUp - now();
+    return std::max(frameTime, std::min(longest, client().timeUntilDue().value_or(longest)));
+}
+
+void World::runFrame(double seconds) {
+    _busy = false;
+    journal.now += seconds;
+    journal.count("frame");
+    step(seconds);
+    server.requests.clear();
+    store.requests.clear();
+
+    noteChange(_screen, screen(), "screen");
+    noteChange(_state, gameState(), "state");
+    const bool inFlight = server.holding() || server.hasTraffic() || !inbox.empty();
+    if (_stirred || inFlight || _minimised || !get<net::ISocketService>().connected())
+        _calmSince = now();
+    frameEnded.dispatch();
+    if (std::exchange(_stirred, false))
+        stirred.dispatch();
+}
+
+void World::noteChange(std::string& last, std::string current, std::string_view kind) {
+    if (current == last)
+        return;
+    last = std::move(current);
+    journal.note(kind, last);
+    _stirred = true;
+}
+
+} // namespace korvane::test::simulator

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "simulator/Chance.hpp"
+#include "simulator/Journal.hpp"
+#include "support/Harness.hpp"
+
+#include <map>
+
+namespace korvane::test::simulator {
+
+/// Thrown between two frames, once the journal has a finding.
+struct Halt {};
+
+/// The harness with a frame loop that, like the real one, sleeps through the time in which nothing is due.
+/// It writes the traffic, the screens, the game's states and the notices into the journal.
+class World : public Harness {
+public:
+    explicit World(std::uint64_t seed);
+
+    Journal journal;
+    Chance chance;
+    double frameTime = FRAME;
+
+    /// A client has run its first frame. Listeners of the last one have ended with it.
+    core::Signal<> launched;
+    core::Signal<> frameEnded;
+    /// A request left, a message arrived, or the screen or the game's state changed. Raised after that frame.
+    core::Signal<> stirred;
+
+    double now() const { return journal.now; }
+    /// Ends the client, if one runs, and launches another.
+    void relaunch();
+
+    /// Runs at least one frame, and ends sooner if `done` holds after one.
+    void pass(double seconds, const Condition& done = {});
+    /// Runs `action` between two frames.
+    void after(double seconds, std::function<void()> action);
+    /// Runs all that `after` has waiting, at once.
+    void flushActions();
+    void stretchNextFrame(double seconds) { _stall = seconds; }
+
+    bool minimised() const { return _minimised; }
+    void setMinimised(bool minimised);
+
+    /// For how long the game has rested in its state with the window up, the client connected and no traffic.
+    double calmSeconds() const { return now() - _calmSince; }
+    const std::string& currentScreen() const { return _screen; }
+    const std::string& currentState() const { return _state; }
+
+private:
+    void listenToTraffic();
+    void listenToClient();
+    double nextFrameLength(double until);
+    void runFrame(double seconds);
+    void runActionsDueBy(double time);
+    void noteChange(std::string& last, std::string current, std::string_view kind);
+
+    std::multimap<double, std::function<void()>> _actions;
+    std::string _screen;
+    std::string _state;
+    double _calmSince = 0;
+    double _stall = 0;
+    bool _minimised = false;
+    bool _stirred = false;
+    /// The server or the store has something to do at the next exchange.
+    bool _busy = false;
+    core::Scope _scope;
+};
+
+} // namespace korvane::test::simulator

@@ -1,0 +1,115 @@
+#include "simulator/checks/GrowthCheck.hpp"
+
+#include "core/Clock.hpp"
+#include "core/EventRegistry.hpp"
+#include "core/MediatorMap.hpp"
+#include "engine/Engine.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/input/Keyboard.hpp"
+#include "engine/input/Touches.hpp"
+#include "engine/text/Fonts.hpp"
+#include "engine/texture/Texture.hpp"
+#include "engine/texture/TextureSource.hpp"
+#include "lobby/model/GameManagerModel.hpp"
+#include "lobby/signal/Events.hpp"
+#include "net/model/UserModel.hpp"
+#include "net/service/SocketService.hpp"
+#include "platform/media/SoundManager.hpp"
+
+#include <fmt/format.h>
+
+namespace korvane::test::simulator {
+
+namespace {
+
+std::size_t countLiving(std::unordered_map<const void*, std::weak_ptr<const void>>& tracked) {
+    std::erase_if(tracked, [](const auto& entry) { return entry.second.expired(); });
+    return tracked.size();
+}
+
+} // namespace
+
+GrowthCheck::GrowthCheck(World& world) : _world(world) {
+    world.launched.add(_scope, this, &GrowthCheck::listenToClient);
+}
+
+void GrowthCheck::listenToClient() {
+    _seen.clear();
+    _firstByLook.clear();
+    for (engine::Stage* stage : {&_world.engine().stage(), &_world.engine().nativeOverlay()})
+        stage->objectAdded.add(_scope, this, &GrowthCheck::track);
+    _world.get<lobby::ShowNotification>().add(_scope, [this](const lobby::ShowNotificationVO& box) {
+        if (box.display)
+            noteFirstTime(box.name);
+    });
+    _world.get<lobby::StartGame>().add(
+        _scope, [this] { noteFirstTime(_world.get<lobby::GameManagerModel>().currentGame().value().type); });
+}
+
+void GrowthCheck::track(engine::DisplayObject& object) {
+    // The weak pointer keeps the address from being used again.
+    if (!_objects.try_emplace(&object, object.weak_from_this()).second)
+        return;
+    if (const auto* image = dynamic_cast<engine::Image*>(&object); image && image->texture())
+        _textures[image->texture()->source().get()] = image->texture()->source();
+}
+
+void GrowthCheck::noteFirstTime(const std::string& what) {
+    if (_seen.insert(what).second)
+        _firstByLook.clear();
+}
+
+/// Each kind of login has its own buttons, and a box can lie open beneath the menu.
+std::string GrowthCheck::menuLook() {
+    std::set<std::string> layers;
+    for (const auto& layer : dynamic_cast<engine::Container&>(*_world.engine().root()).children()) {
+        if (_seen.contains(layer->name))
+            layers.insert(layer->name);
+    }
+    return fmt::format("{} {}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "));
+}
+
+std::size_t GrowthCheck::countListeners() {
+    engine::Engine& engine = _world.engine();
+    engine::Stage& stage = engine.stage();
+    std::size_t count = _world.get<core::EventRegistry>().listenerCount();
+    for (const core::SignalBase* signal : std::initializer_list<const core::SignalBase*>{
+             &_world.get<net::ISocketService>().dataReceived, &_world.logger.logged, &_world.server.changed,
+             &engine.keyboard().keyDown, &engine.keyboard().keyUp, &engine.touches().began, &engine.contextRecreated,
+             &stage.touched(), &stage.fingerTouched(), &stage.triggered(), &stage.resized, &engine.window().activated,
+             &engine.window().deactivated})
+        count += signal->listenerCount();
+    return count;
+}
+
+GrowthCheck::Census GrowthCheck::count() {
+    engine::Engine& engine = _world.engine();
+    return {{"display objects", countLiving(_objects)},
+            {"mediators", _world.get<core::MediatorMap>().size()},
+            {"listeners", countListeners()},
+            {"timers", engine.frameClock().size() + engine.tweenClock().size() + engine.timerClock().size()},
+            {"textures", countLiving(_textures)},
+            {"fonts", engine.fonts().registeredNames().size()},
+            {"sounds", _world.get<platform::SoundManager>().soundCount()}};
+}
+
+void GrowthCheck::takeCensus() {
+    const Census now = count();
+    const std::string look = menuLook();
+    std::string figures;
+    for (const auto& [things, amount] : now)
+        figures += fmt::format("{} {}, ", amount, things);
+    _world.journal.note("census", figures + look);
+
+    const auto [first, isFirst] = _firstByLook.emplace(look, now);
+    if (!isFirst)
+        _world.journal.count("checked: growth");
+    for (const auto& [things, before] : first->second) {
+        if (now.at(things) > before)
+            _world.journal.fail(Check::Growth,
+                                fmt::format("The {} grew from {} to {}", things, before, now.at(things)));
+    }
+}
+
+} // namespace korvane::test::simulator
