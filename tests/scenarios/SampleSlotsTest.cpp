@@ -31,6 +31,7 @@ TEST_P(SampleSlotsTest, DrawsItsLinesWhereTheServerPaysThem) {
 // One language will do: the content does not build when a text lacks one.
 TEST_P(SampleSlotsTest, HasAllThatItsPayTableAndItsFreeSpinsNeed) {
     configureLobby([](Json& config) { config["lobby"]["locale"] = "de"; });
+    const auto& log = record(logger.logged);
     enterGame(GetParam());
 
     tap("buttonWinTable");
@@ -40,7 +41,9 @@ TEST_P(SampleSlotsTest, HasAllThatItsPayTableAndItsFreeSpinsNeed) {
     }
     tap("buttonPayTableBack");
 
-    server.sandbox().forceRound({.outcome = "freeSpins"});
+    window().send(platform::KeyInput{.phase = platform::KeyPhase::Down, .code = platform::KeyCode::CONTROL});
+    press({.code = 'F', .character = U'f', .control = true});
+    window().send(platform::KeyInput{.phase = platform::KeyPhase::Up, .code = platform::KeyCode::CONTROL});
     tap("buttonStart");
     runUntil(shows("displayPopUp"));
     EXPECT_EQ(textOf("displayPopUp"), "Du gewinnst\n8 Freispiele!");
@@ -48,9 +51,16 @@ TEST_P(SampleSlotsTest, HasAllThatItsPayTableAndItsFreeSpinsNeed) {
     runUntil(stateIs(std::string(SlotGameState::GAME_IDLE)));
     tap("buttonExit");
     runUntil(screenIs("menu"));
+
+    std::vector<std::string> music;
+    for (const core::LogLine& line : log) {
+        if (line.message.starts_with("Playing Game Sound: ") && !core::contains(line.message, "lobby"))
+            music.push_back(line.message.substr(line.message.rfind(' ') + 1));
+    }
+    EXPECT_THAT(music, testing::ElementsAre("music", "freeMusic", "music"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SampleSlotsTest, testing::Values("quillora", "brisqen"),
+INSTANTIATE_TEST_SUITE_P(, SampleSlotsTest, testing::Values("quillora", "brisqen", "yolvani", "kestamor"),
                          [](const auto& instance) { return instance.param; });
 
 } // namespace
