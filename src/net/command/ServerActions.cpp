@@ -79,7 +79,8 @@ void NewBalanceReceivedCommand::applyToRestingGame() const {
     credits.setBalance(pushed.balance);
     if (credits.maxTotalBet() == 0) {
         noMoreCredits.dispatch({.noMoreCredits = true});
-        gameLocale.showInfo(GameMessageID::NO_CREDITS);
+        // A number game repeats its idle messages, which would replace this one at once.
+        gameLocale.showInfo(GameMessageID::NO_CREDITS, {}, {.clear = true});
     } else if (!couldBet) {
         credits.setBetPerLine(credits.minBetPerLine());
         noMoreCredits.dispatch({.noMoreCredits = false});

@@ -1,0 +1,283 @@
+#include "bingoGame/BingoTest.hpp"
+#include "platform/system/System.hpp"
+#include "ui/view/widget/ToggleButton.hpp"
+
+namespace korvane::bingoGame {
+namespace {
+
+struct NumberRound : BingoTest {
+    void enterAndPick() {
+        enter();
+        pick({1, 2});
+    }
+
+    /// Plays the round that awards five free ones, with a win of one bet.
+    void winFreeRounds(std::string_view until = S::GAME_IDLE) {
+        forceDraw({1});
+        play(until);
+    }
+
+    void runToLastFreeRound() {
+        runUntil([this] { return sent(FREE_DRAW) == 4; });
+        reach(S::GAME_IDLE);
+    }
+};
+
+TEST_F(NumberRound, ALossCostsTheStakeAndIsNotCollected) {
+    enterAndPick();
+    forceDraw({});
+    play(S::GAME_STARTED);
+    EXPECT_EQ(shownBalance(), START - BET);
+    EXPECT_EQ(server.lastRequest(DRAW)["data"],
+              (Json{{"selectedNumbers", Json::array({"1", "2"})}, {"totalBet", BET}}));
+    for (const auto button : {Button::START, Button::ERASE, Button::QUICK_TIP, Button::EXIT})
+        EXPECT_FALSE(enabled(button)) << button;
+    pick({3});
+    tapBet("increase");
+
+    reach(S::GAME_IDLE);
+    EXPECT_EQ(sent(COLLECT), 0u);
+    EXPECT_EQ(credits().totalBet(), BET);
+    EXPECT_THAT(numbersThatAre(Look::Selected), ElementsAre(1, 2));
+    EXPECT_THAT(infoBar, ElementsAre("GAMEIDLE", "GAMESTARTED", "GAMEIDLE"));
+}
+
+TEST_F(NumberRound, APowerBallShowsThePlainWinAndThenItsOwnBeforeItIsCollected) {
+    config["game"]["ombriskMessageDelay"] = 0;
+    enterAndPick();
+    forceDraw({40, 1}, {2});
+    play(S::WINNINGS_DISPLAY_COMPLETE);
+    EXPECT_EQ(textOf("displayWin"), "600");
+
+    core::Scope listening;
+    Money winWhenCollected = 0;
+    server.requested.add(listening, [&] { winWhenCollected = credits().win(); });
+    reach(S::GAME_IDLE);
+    run(2.1);
+    EXPECT_EQ(winWhenCollected, 1800);
+    EXPECT_EQ(sent(COLLECT), 1u);
+    EXPECT_EQ(shownBalance(), START - BET + 1800);
+    EXPECT_THAT(infoBar, testing::IsSupersetOf({"BINGOWIN 600 2", "SPECIALWIN 1,800", "LASTWIN 1,800"}));
+}
+
+TEST_F(NumberRound, APackWithoutDelaysStillEndsEachRoundOnce) {
+    config["game"] = Json::object();
+    enterAndPick();
+    const auto& ends = record<BingoGameEnded>();
+    forceDraw({1}, {2});
+    force({"loss", "win", "loss", "loss", "loss"});
+    tap(Button::START);
+    runUntil(sends(COLLECT));
+    run(1);
+    EXPECT_THAT(ends, SizeIs(6));
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
+TEST_F(NumberRound, FreeRoundsPlayThemselvesAndAreCollectedOnceAtTheirEnd) {
+    enterAndPick();
+    winFreeRounds(S::WINNINGS_DISPLAY_COMPLETE);
+    runUntil(shows("displayPopUp"));
+    EXPECT_THAT(textOf("displayPopUp"), HasSubstr("freeSpinWin 5"));
+
+    forceDraw({40, 1}, {2});
+    force({"loss", "loss", "loss", "loss"});
+    reach(S::GAME_IDLE);
+    pick({3});
+    EXPECT_TRUE(find("freeBackground") && !find("normalBackground") && !find("displayPopUp"));
+    EXPECT_FALSE(enabled(Button::EXIT));
+
+    reach(S::WINNINGS_DISPLAY_COMPLETE);
+    EXPECT_EQ(strip(), ".H.................H");
+    runUntil(shows("freeSpinPopUp"));
+    EXPECT_EQ(shownBalance(), START - BET);
+    EXPECT_EQ(sent(COLLECT), 0u);
+
+    reach(S::GAME_IDLE);
+    EXPECT_EQ(sent(FREE_DRAW), 5u);
+    EXPECT_EQ(sent(COLLECT), 1u);
+    EXPECT_EQ(shownBalance(), START - BET + 700);
+    EXPECT_THAT(infoBar, ElementsAre("GAMEIDLE", "GAMESTARTED", "BINGOWIN 100 1", "FREESPINSTART 1/5", "BINGOWIN 600 2",
+                                     "FREESPINSTART 2/5", "FREESPINSTART 3/5", "FREESPINSTART 4/5", "FREESPINSTART 5/5",
+                                     "GAMEIDLE"));
+    EXPECT_TRUE(find("normalBackground") && enabled(Button::EXIT));
+    EXPECT_THAT(numbersThatAre(Look::Selected), ElementsAre(1, 2));
+}
+
+TEST_F(NumberRound, FreeRoundsGoOnWithoutTheirPopUps) {
+    removeLayer("displayPopUp");
+    removeLayer("freeSpinPopUp");
+    enterAndPick();
+    winFreeRounds();
+    runUntil(sends(COLLECT));
+    reach(S::GAME_IDLE);
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
+TEST_F(NumberRound, ALastFreeRoundThatEndsUnderItsPopUpEndsOnce) {
+    config["game"]["freeSpinPopUpDelay"] = 3;
+    enterAndPick();
+    winFreeRounds();
+    runToLastFreeRound();
+    alterResponse(FREE_DRAW, [](Json& response) {
+        response["bingoTotalWin"] = response["creditsObject"]["totalWin"];
+        response["specialWin"] = {{"ombrisk", true}, {"originalWin", 1}};
+    });
+    const auto& ends = record<BingoGameEnded>();
+    reach(S::GAME_ENDED);
+    EXPECT_TRUE(find("freeSpinPopUp"));
+
+    reach(S::GAME_IDLE);
+    server.credit(5000);
+    run(5);
+    EXPECT_THAT(ends, SizeIs(1));
+    EXPECT_EQ(sent(COLLECT), 1u);
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
+TEST_F(NumberRound, AutoPlaySwitchedOffDuringItsDelayTakesNoFurtherStake) {
+    enterAndPick();
+    force({"loss", "loss", "loss", "loss"});
+    holdStart();
+    runUntil(sends(DRAW));
+    reach(S::GAME_IDLE);
+    pick({3});
+    EXPECT_THAT(numbersThatAre(Look::Selected), ElementsAre(1, 2));
+    EXPECT_EQ(get<platform::ISystem>().idleMode(), platform::IdleMode::KeepAwake);
+
+    const std::size_t rounds = sent(DRAW);
+    tap(Button::AUTO_START);
+    run(2);
+    EXPECT_EQ(sent(DRAW), rounds);
+    EXPECT_TRUE(enabled(Button::START) && enabled(Button::EXIT) && !find(Button::AUTO_START));
+    EXPECT_EQ(infoBar.back(), "GAMEIDLE");
+    EXPECT_EQ(get<platform::ISystem>().idleMode(), platform::IdleMode::Normal);
+}
+
+TEST_F(NumberRound, PlayStopsWhenTheCreditsRunOutAndGoesOnWhenTheyReturn) {
+    enterAndPick();
+    server.credit(2 * BET - START);
+    force({"loss", "loss"});
+    holdStart();
+    runUntil([this] { return infoBar.back() == "NOCREDITS"; });
+    tap(Button::START);
+    holdStart();
+    run(2);
+    EXPECT_EQ(sent(DRAW), 2u);
+    EXPECT_TRUE(find(Button::START) && !find(Button::AUTO_START)) << "A refused long press swaps the buttons back";
+    EXPECT_EQ(infoBar.back(), "NOCREDITS");
+
+    server.credit(10 * BET);
+    settle();
+    holdStart();
+    EXPECT_TRUE(shown<ui::ToggleButton>(Button::AUTO_START).toggled());
+    EXPECT_GE(sent(DRAW), 3u);
+}
+
+TEST_F(NumberRound, ABalanceThatFellAtIdleLowersTheStake) {
+    enterAndPick();
+    for (int step = 0; step < 4; ++step)
+        tapBet("increase");
+    server.credit(250 - START);
+    settle();
+    forceDraw({});
+    play();
+    EXPECT_EQ(server.lastRequest(DRAW)["data"]["totalBet"], 200);
+    EXPECT_EQ(shownBalance(), 50);
+}
+
+TEST_F(NumberRound, ABalancePushedAtIdleThatCoversNoBetLeavesOnlyTheExit) {
+    enterAndPick();
+    server.credit(-START);
+    run(3);
+    pick({3});
+    EXPECT_THAT(numbersThatAre(Look::Selected), ElementsAre(1, 2));
+    EXPECT_TRUE(enabled(Button::EXIT) && !enabled(Button::START) && !enabled(Button::ERASE));
+    EXPECT_EQ(infoBar.back(), "NOCREDITS");
+
+    server.credit(BET);
+    settle();
+    pick({3});
+    EXPECT_THAT(numbersThatAre(Look::Selected), ElementsAre(1, 2, 3));
+}
+
+TEST_F(NumberRound, DepositsDuringARoundAreNeitherLostNorCountedTwice) {
+    enterAndPick();
+    forceDraw({40, 1});
+    server.holdRequests();
+    play(S::GAME_STARTED);
+    server.credit(5000);
+    settle();
+    server.releaseRequests();
+    reach(S::GAME_IDLE);
+    EXPECT_EQ(shownBalance(), START + 5000);
+
+    forceDraw({40, 1, 2});
+    play(S::START_DISPLAYING_NUMBERS);
+    server.credit(70);
+    reach(S::GAME_IDLE);
+    EXPECT_EQ(shownBalance(), START + 5000 - BET + 600 + 70);
+}
+
+TEST_F(NumberRound, AResumedWinIsCollectedAtOnceAndShownInSilence) {
+    enterAndPick();
+    tapBet("increase");
+    forceDraw({40}, {2});
+    play(S::START_DISPLAYING_NUMBERS);
+    const auto& landed = record<OneNumberResultDisplayComplete>();
+    interruptAndResume();
+    run(1);
+    EXPECT_EQ(shownBalance(), START - 200 + 600);
+    EXPECT_EQ(sent(COLLECT), 1u);
+    EXPECT_THAT(landed, IsEmpty());
+    EXPECT_EQ(strip(), "...................P");
+    EXPECT_THAT(payTable(), ElementsAre("1,200", "*200"));
+    EXPECT_THAT(numbersThatAre(Look::Won), ElementsAre(2));
+    EXPECT_THAT(numbersThatAre(Look::Miss), IsEmpty());
+
+    force({"loss", "loss", "loss"});
+    holdStart();
+    runUntil([this] { return sent(DRAW) == 4; });
+}
+
+TEST_F(NumberRound, ResumedFreeRoundsWaitForTheStartButtonAndTakeNoStake) {
+    enterAndPick();
+    winFreeRounds();
+    runUntil([this] { return sent(FREE_DRAW) == 2; });
+    reach(S::START_DISPLAYING_NUMBERS);
+    alterResponse(RESUME, [](Json& response) { response.erase("bingoServerWonNumbers"); });
+    interruptAndResume();
+    pick({3});
+    run(2);
+    EXPECT_EQ(gameState(), S::FREE_SPIN_RESUMED);
+    EXPECT_THAT(numbersThatAre(Look::Selected), ElementsAre(1, 2));
+    EXPECT_TRUE(find("freeBackground"));
+
+    play(S::GAME_STARTED);
+    EXPECT_EQ(infoBar.back(), "FREESPINSTART 3/5");
+    EXPECT_EQ(shownBalance(), START - BET);
+    runUntil(sends(COLLECT));
+    reach(S::GAME_IDLE);
+    EXPECT_EQ(sent(DRAW), 1u);
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
+TEST_F(NumberRound, AResumedSeriesWithNoRoundsLeftIsCollected) {
+    enterAndPick();
+    winFreeRounds();
+    runToLastFreeRound();
+    reach(S::START_DISPLAYING_NUMBERS);
+    alterResponse(RESUME, [](Json& response) {
+        response["resumeObject"]["freeSpin"] = {{"totalFreeSpinWon", 5}, {"freeSpinLeft", 0}};
+        // The sandbox has settled the series by now; another server may leave its win open.
+        Json& credits = response["creditsObject"];
+        credits = {{"credits", credits["credits"].get<Money>() - BET}, {"totalWin", BET}};
+    });
+    interruptAndResume();
+    run(2);
+    EXPECT_EQ(sent(COLLECT), 1u);
+    EXPECT_EQ(shownBalance(), server.balance());
+    EXPECT_TRUE(enabled(Button::EXIT) && find("normalBackground"));
+}
+
+} // namespace
+} // namespace korvane::bingoGame
