@@ -17,7 +17,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-inline const auto SAMPLE_SLOTS = testing::Values("quillora", "brisqen");
+inline const auto SAMPLE_SLOTS = testing::Values("quillora", "brisqen", "yolvani", "kestamor");
 
 /// Plays the sample slots by touch.
 class SlotPlay : public ClientTest {
