@@ -10,10 +10,11 @@ using engine::Point;
 
 // Places in the sample lobby.
 constexpr Point SKY{100, 170};
-constexpr Point GUEST_LOGIN{960, 770};
+constexpr Point GUEST_LOGIN{1180, 780};
 constexpr Point PREVIOUS_PAGE{100, 500};
 constexpr Point NEXT_PAGE{1820, 500};
 constexpr Point FIRST_GAME{440, 500};
+constexpr Point DOWNLOAD_BADGE{605, 255};
 constexpr Point INFO{1622, 56};
 constexpr Point SETTINGS{1730, 56};
 constexpr Point LOGOUT{1838, 56};
@@ -37,6 +38,13 @@ protected:
     void closeWith(Point button) {
         click(button);
         waitForColor(SKY, _clearSky);
+    }
+
+    void waitForStartScreen() {
+        waitUntil("the green button of the start screen", [&] {
+            const std::uint32_t color = colorAt(GUEST_LOGIN);
+            return (color >> 8 & 0xFF) > 0x80 && color >> 16 < 0x80;
+        });
     }
 
     void turnThePageAndBack() {
@@ -64,7 +72,7 @@ private:
 };
 
 TEST_F(LobbyInAWindow, ANewPlayerFindsTheWayAround) {
-    waitUntil("the start screen", [&] { return (colorAt(GUEST_LOGIN) & 0xFF00) > 0x8000; });
+    waitForStartScreen();
     keepPicture("start");
     changing(LOGOUT, [&] { click(GUEST_LOGIN); });
     keepPicture("menu");
@@ -77,16 +85,22 @@ TEST_F(LobbyInAWindow, ANewPlayerFindsTheWayAround) {
     waitForLog("lobbySoundEnabled");
     closeWith(CLOSE_BOX);
 
-    open("download", [&] { click(FIRST_GAME); });
-    closeWith(CONFIRM_DOWNLOAD);
-    waitForLog("progress: 1\n");
+    changing(DOWNLOAD_BADGE, [&] {
+        open("download", [&] { click(FIRST_GAME); });
+        closeWith(CONFIRM_DOWNLOAD);
+    });
 
     open("message", [&] { tellSandbox("message Welcome | Good luck!"); });
     closeWith(OK);
 
-    changing(GUEST_LOGIN, [&] { click(LOGOUT); });
+    click(LOGOUT);
+    waitForStartScreen();
     signInAsDemo();
     keepPicture("menu-of-demo");
+
+    open("forced-logout", [&] { tellSandbox("logout"); });
+    click(OK);
+    waitForStartScreen();
 
     open("no-connection", [&] { stopSandbox(); });
     EXPECT_EQ(quit(), 0);
