@@ -17,9 +17,11 @@
 #include "platform/Workers.hpp"
 #include "platform/media/Mixer.hpp"
 #include "platform/network/Http.hpp"
+#include "platform/social/SocialNetwork.hpp"
 #include "platform/storage/DefaultsStore.hpp"
 #include "platform/storage/SharedObjects.hpp"
 #include "platform/storage/Unzip.hpp"
+#include "platform/store/Billing.hpp"
 #include "platform/system/System.hpp"
 
 namespace korvane::app {
@@ -44,6 +46,8 @@ struct Client::Parts {
           document(injector, engine, preloader, device.system, std::move(settings.configurations)) {
         provide(injector, device.window, device.inbox, device.workers, device.network, device.http, device.files,
                 device.mixer, device.system);
+        provide(injector, device.socialNetwork ? *device.socialNetwork : noSocialNetwork,
+                device.billing ? *device.billing : noBilling);
         provide(injector, logger, wallClock, config, random, frameClock, tweenClock, timerClock, nextFrame, releasePool,
                 engine, preloader, events, commands, mediators);
         injector.singletons<platform::SharedObjects, platform::DefaultsStore, platform::Unzipper>();
@@ -82,6 +86,8 @@ struct Client::Parts {
     bool pictureIsStale() const { return !minimised && engine.needsRender(); }
 
     platform::Device device;
+    platform::SocialNetwork noSocialNetwork;
+    platform::Billing noBilling;
     core::Logger& logger;
     lobby::Config config;
     core::Random random;

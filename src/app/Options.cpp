@@ -81,6 +81,7 @@ void declareFlags(CLI::App& program, Options& options) {
         ->type_name("WxH")
         ->default_str(fmt::format("{}x{}", options.window.size.width, options.window.size.height));
     program.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    program.add_flag("--stand-ins", options.standIns, "Use local stand-ins for the social network and the store");
     addFlag(program, "--log-level", options.logLevel, logLevel,
             "What the console shows: debug, info, warn, error or fatal")
         ->type_name("LEVEL")

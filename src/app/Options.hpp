@@ -17,6 +17,8 @@ struct Options {
     std::filesystem::path dataFolder;
     platform::WindowSettings window{.title = "Brannock"};
     core::LogLevel logLevel = core::LogLevel::Info;
+    /// Local stand-ins take the place of the social network and the store.
+    bool standIns = false;
     /// The help or the version, when all that is asked for is to print it.
     std::string answer;
 };

@@ -7,6 +7,7 @@
 #include "platform/media/Mixer.hpp"
 #include "platform/network/CurlHttp.hpp"
 #include "platform/network/DesktopNetwork.hpp"
+#include "platform/standIn/StandIns.hpp"
 #include "platform/storage/DiskFiles.hpp"
 #include "platform/system/DesktopSystem.hpp"
 #include "platform/system/ExitSignals.hpp"
@@ -72,8 +73,13 @@ void play(const app::Options& options) {
     core::SystemWallClock wallClock;
     loadIcon(window, files, workers, scope);
 
-    app::Client client({window, inbox, workers, network, http, files, *mixer, system}, logger, wallClock,
-                       {.config = options.config});
+    platform::Device device{window, inbox, workers, network, http, files, *mixer, system};
+    std::optional<platform::StandIns> standIns;
+    if (options.standIns) {
+        standIns.emplace(inbox, files, logger, wallClock, options.config.folderIndexUrl).plugInto(device);
+    }
+
+    app::Client client(device, logger, wallClock, {.config = options.config});
     app::runFrames(client, window);
 }
 

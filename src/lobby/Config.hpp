@@ -39,6 +39,9 @@ struct Config {
     std::string GOOGLE_PLAY_INAPP_BILLING_KEY;
     std::string appStoreId;
 
+    /// The publisher's web site, which a share on the wall links to.
+    std::string shareAddress = "https://example.com/brannock";
+
     /// The application's identifier on each platform, which also names its local storage there.
     std::string applicationIdIos = "com.pellam.brannock";
     std::string applicationIdAndroid = "com.pellam.brannock";

@@ -11,6 +11,7 @@
 #include "lobby/signal/Events.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "platform/media/Mixer.hpp"
+#include "platform/standIn/StandIns.hpp"
 #include "platform/storage/DefaultsStore.hpp"
 #include "platform/storage/SharedObjects.hpp"
 #include "platform/storage/Unzip.hpp"
@@ -40,15 +41,26 @@ struct Harness::Session {
     explicit Session(Harness& harness)
         : window(harness.screenSize),
           system(window, [&harness](const std::string& url) { harness.openedUrls.push_back(url); }),
-          client({window, harness.inbox, harness.workers, harness.realNetwork ? *harness.realNetwork : harness.server,
-                  harness.realHttp ? *harness.realHttp : harness.store, harness.files, mixer, system},
-                 harness.logger, harness.wallClock, harness.settings) {
+          client(assembleDevice(harness), harness.logger, harness.wallClock, harness.settings) {
         client.drawing = false;
+    }
+
+    platform::Device assembleDevice(Harness& harness) {
+        platform::INetwork& network = harness.realNetwork ? *harness.realNetwork : harness.server;
+        platform::IHttp& http = harness.realHttp ? *harness.realHttp : harness.store;
+        platform::Device device{window, harness.inbox, harness.workers, network, http, harness.files, mixer, system};
+        if (harness.useStandIns) {
+            standIns.emplace(harness.inbox, harness.files, harness.logger, harness.wallClock,
+                             harness.settings.config.folderIndexUrl);
+            standIns->plugInto(device);
+        }
+        return device;
     }
 
     platform::OffscreenWindow window;
     platform::SilentMixer mixer;
     platform::DesktopSystem system;
+    std::optional<platform::StandIns> standIns;
     app::Client client;
 };
 
@@ -201,6 +213,10 @@ engine::Engine& Harness::engine() {
 
 platform::OffscreenWindow& Harness::window() {
     return session().window;
+}
+
+platform::StandIns& Harness::standIns() {
+    return session().standIns.value();
 }
 
 std::string Harness::screen() {

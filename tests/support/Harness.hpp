@@ -18,6 +18,10 @@ namespace korvane::engine {
 class Engine;
 }
 
+namespace korvane::platform {
+struct StandIns;
+}
+
 namespace korvane::test {
 
 using Condition = std::function<bool()>;
@@ -55,6 +59,7 @@ public:
     /// makes frames take real time.
     app::ClientSettings settings;
     platform::PixelSize screenSize{1280, 720};
+    bool useStandIns = false;
     std::unique_ptr<platform::INetwork> realNetwork;
     std::unique_ptr<platform::IHttp> realHttp;
 
@@ -98,6 +103,8 @@ public:
     app::Client& client();
     engine::Engine& engine();
     platform::OffscreenWindow& window();
+    /// The social network and the store of this launch, which must have had `useStandIns`.
+    platform::StandIns& standIns();
 
     template <class T>
     T& get() {

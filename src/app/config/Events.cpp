@@ -22,10 +22,7 @@ void AppConfig::declareEvents() const {
     injector.singletons<InitializeViews, ShowNotification, ShowScreen, StartGame, GameDestroyed, BalanceUpdated,
                         DeviceTokenAvailable, LobbyBalanceUpdated, NotificationButtonClicked, HTTPServiceActive,
                         LoginEnabled, PinReceived, DepositorLoginRequested, LobbyAssetLoadingProgress, FriendsUpdated,
-                        GameListChanged, GameDownloadProgress, UpdateFacebookModelWithSocialData>();
-
-    injector.singletons<FacebookLoginRequested, BuyCreditClicked, CollectBonusClicked, ShowPopUpFreeCoinsClicked,
-                        ScoreBoardClicked, LikeUsClicked, RestoreInAppPurchaseClicked>();
+                        GameListChanged, GameDownloadProgress>();
 
     injector.singletons<InitializeGame, SymbolsPositionUpdated, DisplayPayLine, AnimateSymbols, AutoPlayChanged,
                         BetUpdated, WinUpdated, LastWinUpdated, GameIDUpdated, InfoStatusMessageUpdated, AskForGamble,

@@ -6,6 +6,7 @@
 #include "game/view/SharedMediators.hpp"
 #include "lobby/view/RootMediators.hpp"
 #include "lobby/view/box/BoxMediators.hpp"
+#include "lobby/view/box/SocialBoxMediators.hpp"
 #include "lobby/view/control/ControlMediators.hpp"
 #include "lobby/view/screen/ScreenMediators.hpp"
 #include "ui/view/LoggerView.hpp"
@@ -61,6 +62,9 @@ void AppConfig::mapMediators() const {
     mediators.map<IInfoBox, IInfoBoxMediator>();
     mediators.map<ISettingsBox, ISettingsBoxMediator>();
     mediators.map<IGameDownloadConfirmBox, IGameDownloadConfirmBoxMediator>();
+    mediators.map<IInAppBillingProductsBox, IInAppBillingProductBoxMediator>();
+    mediators.map<IFreeCoinsBox, IFreeCoinsBoxMediator>();
+    mediators.map<IScoreBoardBox, IScoreBoardBoxMediator>();
     mediators.map<IGameButton, IGameButtonMediator>();
     mediators.map<IGameDebugButton, IGameDebugButtonMediator>();
     mediators.map<IGameDebugWindow, IGameDebugWindowMediator>();

@@ -26,6 +26,9 @@
 #include "net/model/PanicModel.hpp"
 #include "net/model/UserModel.hpp"
 #include "platform/media/SoundManager.hpp"
+#include "social/model/FacebookModel.hpp"
+#include "social/model/InAppPurchaseProductsModel.hpp"
+#include "social/model/PurchaseLedger.hpp"
 
 namespace korvane::app {
 
@@ -38,6 +41,7 @@ void AppConfig::mapModels() const {
                         GameMenuScreenModel, GameListModel>();
     injector.singleton<platform::SoundManager>();
     injector.singletons<net::DeviceModel, net::UserModel, net::PanicModel>();
+    injector.singletons<social::FacebookModel, social::InAppPurchaseProductsModel, social::PurchaseLedger>();
 
     injector.singletons<GameLocaleModel, BonusModel, FreeSpinModel, PayLineModel, SlotConfigModel, SlotReelsModel,
                         GameTokenModel, TargetCodeModel, TeardownModel, WinLineBoxManager>();

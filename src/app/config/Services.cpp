@@ -24,6 +24,9 @@
 #include "net/service/LoginService.hpp"
 #include "net/service/Pushes.hpp"
 #include "net/service/SocketService.hpp"
+#include "social/service/FacebookService.hpp"
+#include "social/service/InAppBillingService.hpp"
+#include "social/service/SocialService.hpp"
 
 namespace korvane::app {
 
@@ -55,6 +58,10 @@ void AppConfig::mapServices() const {
     injector.singleton<IApplicationService, ApplicationService>();
     injector.singleton<IZipUtilService, ZipUtilService>();
     injector.singleton<IApplicationRaterService, ApplicationRaterService>();
+    injector.eager<social::IFacebookService, social::FacebookService>();
+    injector.eager<social::InAppBillingService>();
+    injector.eager<social::SocialService>();
+    injector.eager<social::SendToServerDebugService>();
 
     auto& loadingProgress = injector.get<LobbyAssetLoadingProgress>();
     injector.get<ILobbyLoaderService>().reportTo(injector.get<LobbyAssetsLoaded>(), loadingProgress);

@@ -1,8 +1,43 @@
 #include "app/config/AppConfig.hpp"
 #include "core/CommandMap.hpp"
+#include "lobby/command/Guards.hpp"
+#include "lobby/signal/SessionEvents.hpp"
+#include "lobby/signal/SocialEvents.hpp"
+#include "social/command/FacebookLogin.hpp"
+#include "social/command/Friends.hpp"
+#include "social/command/Rewards.hpp"
+#include "social/command/Store.hpp"
 
 namespace korvane::app {
 
-void AppConfig::mapSocialCommands() const {}
+void AppConfig::mapSocialCommands() const {
+    using namespace lobby;
+    using namespace social;
+
+    commands.map<FacebookLoginRequested, FacebookLoginRequestedCommand>();
+    commands.map<FacebookSessionOpened, FacebookSessionOpenedCommand>();
+    commands.map<FacebookLoginDataReceived, FacebookLoginDataReceivedCommand>();
+    commands.map<FacebookPermissionsDataReceived, FacebookPermissionsDataReceivedCommand>();
+    commands.map<FacebookFriendsDataReceived, FacebookFriendsDataReceivedCommand>();
+    commands.map<UpdateFacebookModelWithScoresData, UpdateFacebookModelWithScoresDataCommand>();
+    commands.map<UpdateFacebookModelWithSocialData, UpdateFacebookModelWithSocialDataCommand>();
+
+    commands.map<ShowPopUpFreeCoinsClicked, ShowPopUpFreeCoinsClickedCommand>().guardedBy<UserIsFacebookGuard>();
+    commands.map<InviteFriendsClicked, InviteFriendsClickedCommand>().guardedBy<UserIsFacebookGuard>();
+    commands.map<ShareOnWallClicked, ShareOnWallClickedCommand>().guardedBy<UserIsFacebookGuard>();
+    commands.map<FacebookInviteFriendsDataReceived, FacebookInviteFriendsDataReceivedCommand>();
+    commands.map<FacebookShareOnWallDataReceived, FacebookShareOnWallDataReceivedCommand>();
+    commands.map<SocialCreditObjectReceived, SocialCreditObjectReceivedCommand>();
+    commands.map<ScoreBoardClicked, ScoreBoardClickedCommand>().guardedBy<UserIsFacebookGuard>();
+    commands.map<CollectBonusClicked, CollectBonusClickedCommand>().guardedBy<UserIsFacebookGuard>();
+    commands.map<LikeUsClicked, LikeUsClickedCommand>().guardedBy<UserIsFacebookGuard>();
+
+    commands.map<BuyCreditClicked, BuyCreditClickedCommand>().guardedBy<UserIsNotNormalLoginGuard>();
+    commands.map<InAppBillingSetupSuccess, InAppGetCreditProductsCommand>();
+    commands.map<InAppBillingProductsLoaded, InAppProductsLoadedCommand>();
+    commands.map<InAppPurchaseRequested, InAppPurchaseRequestedCommand>();
+    commands.map<InAppBillingPurchaseFinished, InAppPurchaseFinishedCommand>();
+    commands.map<RestoreInAppPurchaseClicked, RestoreInAppPurchaseCommand>().guardedBy<UserIsFacebookGuard>();
+}
 
 } // namespace korvane::app

@@ -15,6 +15,7 @@
 #include "game/model/TeardownModel.hpp"
 #include "game/service/GameExitService.hpp"
 #include "game/service/TargetCodeService.hpp"
+#include "lobby/command/Guards.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyBalanceModel.hpp"
@@ -25,6 +26,9 @@
 #include "lobby/service/LoaderService.hpp"
 #include "lobby/service/SoundService.hpp"
 #include "net/command/Logout.hpp"
+#include "net/model/vo/Session.hpp"
+#include "social/command/Friends.hpp"
+#include "social/model/FacebookModel.hpp"
 
 namespace korvane::game {
 
@@ -34,6 +38,10 @@ void DestroyGameCommand::execute() const {
     teardown.running = true;
     const core::ScopeExit finished([this] { teardown.running = false; });
 
+    if (facebook.sessionOpened) {
+        commands.execute<social::UpdateFacebookScoresCommand, lobby::HasPublishActionPermissionGuard>(
+            net::BalanceVO{credits.balance()});
+    }
     if (gameManager.currentGame()->type == lobby::GameType::SLOT_GAME)
         commands.execute<DestroySlotGameCommand>(request);
     else

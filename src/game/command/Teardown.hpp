@@ -23,6 +23,10 @@ namespace korvane::baseGame {
 class IBaseGameStateModel;
 }
 
+namespace korvane::social {
+class FacebookModel;
+}
+
 namespace korvane::game {
 
 class FreeSpinModel;
@@ -37,6 +41,8 @@ struct TeardownModel;
 struct DestroyGameCommand {
     const DestroyGameVO& request;
     TeardownModel& teardown;
+    const social::FacebookModel& facebook;
+    const lobby::CreditModel& credits;
     const lobby::GameManagerModel& gameManager;
     core::CommandMap& commands;
 

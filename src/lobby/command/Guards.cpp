@@ -9,6 +9,7 @@
 #include "net/model/vo/Vocabulary.hpp"
 #include "net/service/Connectivity.hpp"
 #include "net/service/SocketService.hpp"
+#include "social/model/FacebookModel.hpp"
 
 namespace korvane::lobby {
 
@@ -31,6 +32,11 @@ bool LobbyCanPlayGameGuard::approve() const {
 
 bool UserIsFacebookGuard::approve() const {
     return user.loginType == net::LoginType::FACEBOOK_LOGIN;
+}
+
+bool HasPublishActionPermissionGuard::approve() const {
+    using social::FacebookPermission;
+    return facebook.getPermissionStatus(FacebookPermission::PUBLISH_ACTIONS) == FacebookPermission::GRANTED;
 }
 
 bool UserIsNotNormalLoginGuard::approve() const {

@@ -11,6 +11,10 @@ class ISocketService;
 class UserModel;
 } // namespace korvane::net
 
+namespace korvane::social {
+class FacebookModel;
+}
+
 namespace korvane::lobby {
 
 class GameListModel;
@@ -40,6 +44,12 @@ struct LobbyCanPlayGameGuard {
 
 struct UserIsFacebookGuard {
     const net::UserModel& user;
+
+    bool approve() const;
+};
+
+struct HasPublishActionPermissionGuard {
+    const social::FacebookModel& facebook;
 
     bool approve() const;
 };

@@ -10,7 +10,9 @@
 #include "net/model/DeviceModel.hpp"
 #include "net/service/Connectivity.hpp"
 #include "net/service/HTTPWebService.hpp"
+#include "net/service/LoginService.hpp"
 #include "net/service/SocketService.hpp"
+#include "social/service/FacebookService.hpp"
 
 namespace korvane::lobby {
 namespace {
@@ -37,7 +39,8 @@ void LobbyInitializedCommand::execute() const {
     configureScreens.dispatch();
     socket.connectSocket();
     device.appVersion = version.appVersion();
-    screens.setScreen(LobbyScreenName::LOBBY);
+    if (!(facebook.isSupported() && net::socialLoginStored(application) && lobby.autoLogin))
+        screens.setScreen(LobbyScreenName::LOBBY);
 }
 
 void InitializeWebServiceCommand::execute() const {

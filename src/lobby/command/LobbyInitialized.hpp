@@ -12,8 +12,13 @@ class ISocketConnectionService;
 class ISocketService;
 } // namespace korvane::net
 
+namespace korvane::social {
+class IFacebookService;
+}
+
 namespace korvane::lobby {
 
+class IApplicationService;
 class IGetAppVersionService;
 class ILobbySoundService;
 class LobbyModel;
@@ -31,6 +36,8 @@ struct LobbyInitializedCommand {
     net::ISocketConnectionService& connection;
     ILobbySoundService& sounds;
     IGetAppVersionService& version;
+    IApplicationService& application;
+    const social::IFacebookService& facebook;
     ConfigureScreens& configureScreens;
 
     void execute() const;

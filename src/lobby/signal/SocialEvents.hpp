@@ -6,8 +6,6 @@
 #include "social/model/vo/Product.hpp"
 #include "social/model/vo/SocialData.hpp"
 
-#include <vector>
-
 namespace korvane::lobby {
 
 /// The social login opened, was found disabled, or was closed at logout.
@@ -17,7 +15,7 @@ struct FacebookPermissionsDataReceived : core::Signal<social::FacebookPermission
 struct FacebookFriendsDataReceived : core::Signal<social::FacebookFriendVOs> {};
 struct FacebookInviteFriendsDataReceived : core::Signal<social::FacebookInviteFriendsVO> {};
 struct FacebookShareOnWallDataReceived : core::Signal<social::FacebookShareOnWallVO> {};
-struct FriendsUpdated : core::Signal<std::vector<social::FacebookFriendVO>> {};
+struct FriendsUpdated : core::Signal<social::SharedFriends> {};
 
 struct UpdateFacebookModelWithSocialData : core::Signal<social::SocialDataVO> {};
 struct UpdateFacebookModelWithScoresData : core::Signal<social::FacebookScoresVO> {};

@@ -7,6 +7,7 @@
 #include "lobby/model/vo/LobbyUIConfig.hpp"
 #include "lobby/view/GameContainer.hpp"
 #include "lobby/view/box/PopUpBoxes.hpp"
+#include "lobby/view/box/SocialBoxes.hpp"
 #include "lobby/view/screen/GameMenuScreen.hpp"
 #include "lobby/view/screen/LobbyScreen.hpp"
 #include "ui/model/vo/Vocabulary.hpp"
@@ -37,6 +38,9 @@ constexpr BoxKind BOX_KINDS[] = {
     {NotificationName::MESSAGE, make<NotificationBox>, true},
     {NotificationName::CASHIER, make<CashierBox>, true},
     {NotificationName::CONFIRM_DOWNLOAD, make<GameDownloadConfirmBox>, true},
+    {NotificationName::SHOP_CREDITS, make<InAppBillingProductsBox>},
+    {NotificationName::FREE_COINS, make<FreeCoinsBox>},
+    {NotificationName::SCORE_BOARD, make<ScoreBox>},
 };
 
 const BoxKind* kindNamed(std::string_view name) {

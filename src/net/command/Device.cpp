@@ -5,11 +5,12 @@
 #include "lobby/model/LobbyModel.hpp"
 #include "lobby/model/LobbyStateModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
+#include "lobby/signal/SessionEvents.hpp"
 #include "net/command/Hello.hpp"
 #include "net/command/Login.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/service/DeviceInfoService.hpp"
-#include "net/service/LoginService.hpp"
+#include "social/command/FacebookLogin.hpp"
 
 namespace korvane::net {
 
@@ -34,8 +35,7 @@ void SendDeviceInfoCommand::execute() const {
 
 void DeviceTokenAvailableCommand::execute() const {
     commands.execute<HelloCommand>();
-    if (socialLoginStored(application))
-        commands.execute<RevealStartScreenCommand>();
+    commands.execute<social::StartSocialNetworkCommand>();
     if (const auto& autoLogin = lobbyModel.autoLogin)
         loginRequested.dispatch({.username = autoLogin->username, .password = autoLogin->password});
 }

@@ -24,7 +24,6 @@ struct SendDeviceInfoCommand {
 /// Starts what waits for the token: the push listeners, and the automatic logins.
 struct DeviceTokenAvailableCommand {
     core::CommandMap& commands;
-    lobby::IApplicationService& application;
     const lobby::LobbyModel& lobbyModel;
     lobby::LoginRequested& loginRequested;
 

@@ -15,6 +15,7 @@
 #include "net/service/HelloSocketService.hpp"
 #include "net/service/LoginService.hpp"
 #include "net/service/Pushes.hpp"
+#include "social/command/Store.hpp"
 
 namespace korvane::net {
 
@@ -35,13 +36,18 @@ void HelloCommand::execute() const {
 }
 
 void HelloAvailableCommand::execute() const {
+    // A reply that was under way when the player logged out is of no use to the next one.
+    if (!lobbyState.playerLoggedIn)
+        return;
     if (hello.social)
         socialDataReceived.dispatch(*hello.social);
-    // A reply that was under way when the player logged out opens nothing either.
-    if (screens.currentScreen() == LobbyScreenName::GAME || !lobbyState.playerLoggedIn)
-        return;
 
-    showMenu();
+    const bool inGame = screens.currentScreen() == LobbyScreenName::GAME;
+    if (!inGame)
+        showMenu();
+    commands.execute<social::DepositWaitingPurchasesCommand>();
+    if (inGame)
+        return;
     if (hello.resumable) {
         commands.execute<lobby::ResumeGameCommand>(*hello.resumable);
         return;

@@ -2,6 +2,8 @@
 
 #include "core/CommandMap.hpp"
 #include "game/command/GameAssets.hpp"
+#include "lobby/command/Guards.hpp"
+#include "lobby/model/LobbyBalanceModel.hpp"
 #include "lobby/model/LobbyScreenManagerModel.hpp"
 #include "lobby/model/LobbyStateModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
@@ -9,8 +11,10 @@
 #include "lobby/preloader/Preloader.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
+#include "net/model/vo/Vocabulary.hpp"
 #include "net/service/HelloSocketService.hpp"
 #include "net/service/LoginService.hpp"
+#include "social/command/Friends.hpp"
 
 namespace korvane::net {
 
@@ -35,6 +39,10 @@ void UserLoggedInCommand::execute() const {
     if (type == UserType::PLAYER) {
         lobbyState.playerLoggedIn = true;
         hello.sendHello();
+        if (user.loginType == LoginType::FACEBOOK_LOGIN) {
+            commands.execute<social::UpdateFacebookScoresCommand, lobby::HasPublishActionPermissionGuard>(
+                BalanceVO{lobbyBalance.balance()});
+        }
     } else if (type == UserType::DEPOSITOR) {
         screens.setScreen(LobbyScreenName::DEPOSITOR);
     } else if (type == UserType::CASHIER || type == UserType::OPERATOR) {

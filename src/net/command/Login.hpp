@@ -31,6 +31,8 @@ struct UserLoggedInCommand {
     lobby::LobbyStateModel& lobbyState;
     lobby::LobbyScreenManagerModel& screens;
     lobby::NotificationModel& notifications;
+    const lobby::LobbyBalanceModel& lobbyBalance;
+    core::CommandMap& commands;
 
     void execute() const;
 };

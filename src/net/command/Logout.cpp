@@ -10,6 +10,7 @@
 #include "net/model/UserModel.hpp"
 #include "net/service/LoginService.hpp"
 #include "net/service/SocketService.hpp"
+#include "social/command/FacebookLogin.hpp"
 
 namespace korvane::net {
 
@@ -24,6 +25,7 @@ void LogoutRequestedCommand::execute() const {
     gameList.autoStartInProgress.clear();
     commands.execute<lobby::DropResumeOfferCommand>();
 
+    commands.execute<social::CloseSocialSessionCommand>();
     user.destroy();
     socket.reconnectSocket();
 }

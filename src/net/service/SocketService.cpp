@@ -3,6 +3,7 @@
 #include "core/Frame.hpp"
 #include "core/Json.hpp"
 #include "core/Logger.hpp"
+#include "net/service/Request.hpp"
 #include "platform/network/Network.hpp"
 
 namespace korvane::net {
@@ -26,6 +27,7 @@ void SocketService::sendToServer(const core::Json& request) {
     _logger.debug("{}", core::maskedText(request, LOG_INDENT));
     if (connected()) {
         _socket->write(core::jsonText(request).append(LineBuffer::TERMINATOR));
+        written.dispatch(std::string(commandOf(request)));
         return;
     }
     // The teardown may free whatever holds the request.
@@ -122,10 +124,12 @@ void SocketService::close() {
     if (connected())
         _socket->close();
     _buffer.clear();
+    connectionEnded.dispatch();
 }
 
 void SocketService::reportLoss() {
     _buffer.clear();
+    connectionEnded.dispatch();
     _socketDisconnected.dispatch();
 }
 

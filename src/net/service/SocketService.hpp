@@ -25,6 +25,10 @@ public:
 
     /// Every message from the server, a frame after it arrived. A lost connection removes all listeners.
     lobby::SocketDataReceived dataReceived;
+    /// The `cmd` of each request as it goes on the wire: inside the send or, for a held one, at the next connection.
+    core::Signal<std::string> written;
+    /// No reply will come to what was written so far: the connection was lost, or closed by the client.
+    core::Signal<> connectionEnded;
     /// Counts only before the first `initializeService`.
     bool useSecureSocket = true;
 
@@ -35,7 +39,7 @@ public:
     virtual void initializeService(std::string address, int port) = 0;
     /// Does nothing while connected, or without an address and a port. The outcome always comes later.
     virtual void connectSocket() = 0;
-    /// A close made by the client raises nothing.
+    /// A close made by the client raises no `SocketDisconnected`.
     virtual void reconnectSocket() = 0;
     virtual void disconnect() = 0;
     virtual bool connected() const = 0;

@@ -1,12 +1,14 @@
 #include "lobby/view/screen/ScreenMediators.hpp"
 
 #include "lobby/view/NamedChildren.hpp"
+#include "platform/social/SocialNetwork.hpp"
 
 namespace korvane::lobby {
 
 void ILobbyScreenMediator::initialize() {
     view.init();
-    relay(view.facebookLoginRequested, facebookLoginRequested);
+    if (socialNetwork.supported())
+        relay(view.facebookLoginRequested, facebookLoginRequested);
     relay(view.lobbySoundClicked, soundToggled);
     relayTap(scope, view.buttonGuestLogin(), guestLoginRequested);
 }

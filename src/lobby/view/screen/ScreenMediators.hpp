@@ -8,10 +8,15 @@
 #include "lobby/view/screen/LoginScreen.hpp"
 #include "net/model/UserModel.hpp"
 
+namespace korvane::platform {
+class SocialNetwork;
+}
+
 namespace korvane::lobby {
 
 struct ILobbyScreenMediator : core::Mediator {
     ILobbyScreen& view;
+    const platform::SocialNetwork& socialNetwork;
     FacebookLoginRequested& facebookLoginRequested;
     GuestLoginRequested& guestLoginRequested;
     LobbySoundToggled& soundToggled;

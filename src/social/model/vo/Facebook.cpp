@@ -4,6 +4,15 @@
 
 namespace korvane::social {
 
+std::vector<std::string> idsOf(const SharedFriends& friends) {
+    std::vector<std::string> ids;
+    if (friends) {
+        for (const FacebookFriendVO& person : *friends)
+            ids.push_back(person.id);
+    }
+    return ids;
+}
+
 core::Money FacebookScoresVO::getScoreForID(std::string_view id) const {
     if (!data || !data->contains(id))
         return 0;

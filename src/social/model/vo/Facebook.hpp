@@ -7,6 +7,19 @@
 
 namespace korvane::social {
 
+/// The values of `FacebookSessionOpenedVO::sessionInfo`.
+struct FacebookSession {
+    static constexpr std::string_view OPENED = "facebookapi:session:opened";
+    static constexpr std::string_view INFO = "facebookapi:session:info";
+    static constexpr std::string_view OPEN_DISABLED = "facebookapi:session:open:disabled";
+    static constexpr std::string_view CLOSED = "facebookapi:session:closed";
+};
+
+struct FacebookPermission {
+    static constexpr std::string_view PUBLISH_ACTIONS = "publish_actions";
+    static constexpr std::string_view GRANTED = "granted";
+};
+
 struct FacebookSessionOpenedVO {
     std::string sessionInfo; // the name of the outcome
     core::SharedJson accessToken;
@@ -65,14 +78,30 @@ struct FacebookFriendVO {
 };
 BOOST_DESCRIBE_STRUCT(FacebookFriendVO, (), (id, name, score, picture))
 
+/// One list for the model, which changes the scores in place, and for all who show it. Null when none is known.
+using SharedFriends = std::shared_ptr<std::vector<FacebookFriendVO>>;
+
+std::vector<std::string> idsOf(const SharedFriends& friends);
+
 struct FacebookFriendVOs {
-    std::vector<FacebookFriendVO> facebookFriendsVOs;
+    SharedFriends facebookFriendsVOs;
 };
 
 struct FacebookInviteFriendsVO {};
 
 struct FacebookShareOnWallVO {
     core::Instant date; // when the dialog completed
+};
+
+struct FacebookScoreUserVO {
+    std::string id;
+    std::string name;
+};
+
+/// A score as the social network itself would keep it.
+struct FacebookScoreVO {
+    core::Money score = 0;
+    FacebookScoreUserVO user;
 };
 
 /// The server's scores, keyed by friend id.

@@ -23,6 +23,8 @@ struct SocialCreditVO {
     core::Money amountAdded = 0;
     core::Money creditAmount = 0; // the balance after the deposit
     core::Money totalDeposit = 0;
+    /// False for a purchase sent at a hello reply, whose resume offer must stay up.
+    bool closesBoxes = true;
 };
 BOOST_DESCRIBE_STRUCT(SocialCreditVO, (), (amountAdded, creditAmount, totalDeposit))
 

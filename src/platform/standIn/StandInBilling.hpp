@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/standIn/Answers.hpp"
+#include "platform/storage/SharedObjects.hpp"
+#include "platform/store/Billing.hpp"
+
+#include <map>
+
+namespace korvane::core {
+class IWallClock;
+}
+
+namespace korvane::platform {
+
+/// A store that sells the six credit packages for nothing. As a real one does, it keeps a purchase on the device until
+/// it is finished and consumed, and will not sell a product that is still owned.
+class StandInBilling final : public Billing {
+public:
+    enum class Operation { SetUp, Query, Buy, Finish, List, Consume };
+
+    struct Holding {
+        Purchase purchase;
+        bool finished = false;
+        bool owned = false;
+    };
+
+    StandInBilling(Inbox& inbox, IFiles& files, core::Logger& logger, const core::IWallClock& clock);
+
+    /// The script: what is on sale, which operations fail, and the state in which a purchase ends.
+    std::vector<Product> products;
+    std::map<Operation, BillingError> failures;
+    std::string purchaseOutcome{TransactionState::PURCHASED};
+    bool googlePlay = true;
+    bool listsPurchases = true;
+    Answers answers;
+    core::Signal<Operation> asked;
+
+    const std::vector<Holding>& holdings() const { return _holdings; }
+    /// Adds a transaction to the holdings without reporting it.
+    Purchase record(const std::string& productId, std::string_view state);
+
+    bool supported() const override { return true; }
+    bool isGooglePlay() const override { return googlePlay; }
+    std::string version() const override { return "stand-in"; }
+    bool canMakePayments() const override { return true; }
+
+    void setUp(const std::string&) override;
+    void queryProducts(const std::vector<std::string>& productIds, const std::vector<std::string>&) override;
+    bool purchase(const PurchaseRequest& request) override;
+    void finish(const Purchase& purchase) override;
+    std::vector<Purchase> unfinishedPurchases() const override;
+    bool canListPurchases() const override { return listsPurchases; }
+    bool listPurchases() override;
+    void consume(const PurchaseRequest& request) override;
+
+private:
+    /// Notes the operation, and reports its scripted failure if it has one.
+    bool fails(Operation operation, core::Signal<BillingError>& failed);
+    Holding* owned(const std::string& productId);
+    void save();
+
+    template <class... Values>
+    void report(core::Signal<Values...>& signal, std::type_identity_t<Values>... values) {
+        answers.post([&signal, values...] { signal.dispatch(values...); });
+    }
+
+    const core::IWallClock& _clock;
+    SharedObject _stored;
+    std::vector<Holding> _holdings;
+    std::int64_t _transactionCount = 0;
+};
+
+} // namespace korvane::platform

@@ -1,0 +1,87 @@
+#include "social/model/PurchaseLedger.hpp"
+
+#include "core/Json.hpp"
+#include "net/model/UserModel.hpp"
+#include "net/model/vo/Vocabulary.hpp"
+#include "platform/storage/SharedObjects.hpp"
+#include "social/model/FacebookModel.hpp"
+
+#include <algorithm>
+
+namespace korvane::social {
+
+PurchaseLedger::PurchaseLedger(const net::UserModel& user, const FacebookModel& facebook,
+                               platform::SharedObjects& objects)
+    : _user(user), _facebook(facebook), _confirmedIds(objects.open("confirmedPurchases")) {}
+
+void PurchaseLedger::noteOrder(const std::string& productId) {
+    _orderedBy[productId] = player();
+}
+
+void PurchaseLedger::noteSetUp() {
+    _setUpBy = player();
+}
+
+bool PurchaseLedger::isConfirmed(const std::string& transactionId) const {
+    return _confirmedIds.data().contains(transactionId);
+}
+
+bool PurchaseLedger::isOpen(const std::string& transactionId) const {
+    return std::ranges::any_of(_open,
+                               [&](const Entry& entry) { return entry.purchase.transactionId == transactionId; });
+}
+
+void PurchaseLedger::open(const platform::Purchase& purchase) {
+    if (isOpen(purchase.transactionId) || isConfirmed(purchase.transactionId))
+        return;
+    const auto order = _orderedBy.find(purchase.productId);
+    _open.push_back({.purchase = purchase, .buyer = order != _orderedBy.end() ? order->second : _setUpBy});
+}
+
+std::vector<std::string> PurchaseLedger::openIds() const {
+    std::vector<std::string> ids;
+    for (const Entry& entry : _open)
+        ids.push_back(entry.purchase.transactionId);
+    return ids;
+}
+
+std::optional<platform::Purchase> PurchaseLedger::takeForDeposit(const std::string& transactionId) {
+    const auto entry = find(transactionId);
+    if (entry == _open.end() || entry->sent || !entry->buyer || entry->buyer != player())
+        return std::nullopt;
+    entry->sent = true;
+    return entry->purchase;
+}
+
+void PurchaseLedger::confirm(const std::string& transactionId) {
+    const auto entry = find(transactionId);
+    if (entry == _open.end())
+        return;
+    const platform::Purchase purchase = entry->purchase;
+    _open.erase(entry);
+    // Should the disk refuse, finishing the purchase is still what best prevents a repeat.
+    _confirmedIds.set(purchase.transactionId, true);
+    confirmed.dispatch(purchase);
+}
+
+void PurchaseLedger::sendAgain(const std::string& transactionId) {
+    if (const auto entry = find(transactionId); entry != _open.end())
+        entry->sent = false;
+}
+
+std::optional<std::string> PurchaseLedger::player() const {
+    if (!_user.userVO)
+        return std::nullopt;
+    if (!_user.userVO->_id.empty())
+        return _user.userVO->_id;
+    // Two people on the social network may have one name.
+    const bool social = _user.loginType == net::LoginType::FACEBOOK_LOGIN && _facebook.loginResponse;
+    return _user.loginType + '/' + (social ? _facebook.loginResponse->facebookId.value_or("") : _user.userVO->username);
+}
+
+std::vector<PurchaseLedger::Entry>::iterator PurchaseLedger::find(const std::string& transactionId) {
+    return std::ranges::find_if(_open,
+                                [&](const Entry& entry) { return entry.purchase.transactionId == transactionId; });
+}
+
+} // namespace korvane::social

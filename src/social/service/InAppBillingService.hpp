@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/Record.hpp"
+#include "platform/store/Billing.hpp"
+
+namespace korvane::core {
+class Logger;
+}
+
+namespace korvane::platform {
+class SharedObjects;
+}
+
+namespace korvane::lobby {
+struct Config;
+struct InAppBillingPurchaseFinished;
+struct InAppBillingSetupSuccess;
+} // namespace korvane::lobby
+
+namespace korvane::social {
+
+class InAppPurchaseProductsModel;
+class PurchaseLedger;
+
+/// The client's side of the store. A paid purchase is handed on with `InAppBillingPurchaseFinished`, and stays with
+/// the store until the ledger has the server's confirmation. Failures of the store reach only the debug log.
+class InAppBillingService {
+public:
+    InAppBillingService(platform::Billing& store, const lobby::Config& config, InAppPurchaseProductsModel& model,
+                        PurchaseLedger& ledger, platform::SharedObjects& objects, core::Logger& logger,
+                        lobby::InAppBillingSetupSuccess& setupSuccess,
+                        lobby::InAppBillingPurchaseFinished& purchaseFinished);
+
+    bool isSetup = false;
+
+    bool isSupported() const { return _store.supported(); }
+    void init();
+    void dispose();
+
+    // All that follows does nothing until the store is set up.
+
+    void getProducts();
+    void getProduct(const std::string& productId);
+    void makePurchaseByProductId(const std::string& productId);
+    /// Starts a consumption pass: it hands on what the server has yet to confirm, and consumes one of the others.
+    void getPurchases();
+    void consumePurchase(const platform::Product& product);
+
+    /// The store's own page of a product; without an id, of the first.
+    void showProductView(const std::string& productId = {});
+    void restorePurchases();
+    void refreshApplicationReceipt();
+    std::string applicationReceipt() const;
+    std::vector<platform::Purchase> pendingPurchases() const;
+    /// Treats each as if the store had just reported it, so a paid one is finished only once it is confirmed.
+    void finishPendingPurchases();
+
+private:
+    void listen();
+    void logFailure(core::Signal<platform::BillingError>& failure, std::string_view heading);
+    void query(const std::vector<std::string>& productIds);
+    void onSetUp();
+    void onProductsLoaded(const std::vector<platform::Product>& products);
+    void onPurchasesUpdated(const platform::PurchaseUpdate& update);
+    void onPurchaseFailed(const platform::PurchaseUpdate& update);
+    void onPurchasesListed(const std::vector<platform::Purchase>& purchases);
+    void follow(const platform::Purchase& purchase);
+    void handOn(const platform::Purchase& purchase);
+    void release(const platform::Purchase& purchase);
+    void log(const platform::Purchase& purchase);
+    core::SharedJson storedInventory() const;
+
+    platform::Billing& _store;
+    const lobby::Config& _config;
+    InAppPurchaseProductsModel& _model;
+    PurchaseLedger& _ledger;
+    platform::SharedObjects& _objects;
+    core::Logger& _logger;
+    lobby::InAppBillingSetupSuccess& _setupSuccess;
+    lobby::InAppBillingPurchaseFinished& _purchaseFinished;
+    std::vector<std::string> _productIds;
+    std::vector<std::string> _subscriptionIds;
+    std::vector<platform::Product> _products;
+    core::Scope _listeners;
+};
+
+} // namespace korvane::social
