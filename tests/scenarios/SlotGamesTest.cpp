@@ -48,6 +48,7 @@ TEST_P(EverySlot, GamblesAWinOnCardsThatShow) {
     tap("buttonGamble");
     settle();
     EXPECT_FALSE(shown<engine::Button>("buttonCollect").enabled());
+    EXPECT_NE(textOf("gamble/infoBarGamble"), "");
     EXPECT_EQ(textOf("gamble/gambleToWin"), std::to_string(2 * win));
 
     server.sandbox().forceCard({.randoms = {2}});

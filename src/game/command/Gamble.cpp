@@ -62,6 +62,10 @@ void StartBonusCommand::execute() const {
         service.startGamble();
 }
 
+void BonusStartedCommand::execute() const {
+    locale.showInfo(lobby::GameMessageID::GAMBLE_STARTED);
+}
+
 void BonusItemClickedCommand::execute() const {
     if (state.state() == SlotGameState::BONUS)
         service.sendItem(click.item);

@@ -65,9 +65,11 @@ struct StartBonusCommand {
     void execute() const;
 };
 
-/// The gamble's view follows the event itself.
+/// Says the gamble's opening message again: the gamble's own info bar was not yet on the screen the first time.
 struct BonusStartedCommand {
-    void execute() const {}
+    GameLocaleModel& locale;
+
+    void execute() const;
 };
 
 struct BonusItemClickedCommand {
