@@ -3,7 +3,6 @@
 #include "baseGame/model/IBaseGameStateModel.hpp"
 #include "baseGame/model/vo/GameState.hpp"
 #include "lobby/model/vo/LobbyScreenName.hpp"
-#include "net/service/Request.hpp"
 #include "simulator/Samples.hpp"
 
 #include <fmt/format.h>
@@ -38,9 +37,9 @@ constexpr Credentials CREDENTIALS[] = {
 
 Errands::Errands(World& world, Hand& hand) : _world(world), _hand(hand) {
     world.server.replying.add(_scope, [this](const Json& reply) {
-        if (core::has(reply, "data") && isOneOf(net::commandOf(reply), PAID_ROUNDS))
+        if (core::has(reply, "data") && playsAPaidRound(reply))
             ++_paidRounds;
-        else if (isOneOf(net::commandOf(reply), FREE_ROUNDS))
+        else if (playsAFreeRound(reply))
             _lastFreeRound = _world.now();
     });
 }

@@ -24,10 +24,12 @@ using Tally = std::map<std::string, std::int64_t, std::less<>>;
 /// What happened in a session, and the first thing that went wrong.
 class Journal {
 public:
+    static constexpr std::size_t USUAL_LENGTH = 60;
+
     /// Seconds of simulated time.
     double now = 0;
     /// How many of the newest steps are kept.
-    std::size_t length = 0;
+    std::size_t length = USUAL_LENGTH;
     Tally tally;
 
     /// Counts a step by its kind, and keeps it.

@@ -2,7 +2,6 @@
 
 #include "core/Number.hpp"
 #include "engine/display/Container.hpp"
-#include "net/service/Request.hpp"
 #include "simulator/Samples.hpp"
 
 namespace korvane::test::simulator {
@@ -41,7 +40,7 @@ Player::Player(World& world, Hand& hand, Errands& errands)
     : _world(world), _chance(world.chance), _hand(hand), _errands(errands) {
     world.stirred.add(_scope, [this] { ++_stirrings; });
     world.server.replying.add(_scope, [this](const Json& reply) {
-        if (const auto cmd = net::commandOf(reply); isOneOf(cmd, PAID_ROUNDS) || isOneOf(cmd, FREE_ROUNDS))
+        if (playsARound(reply))
             _wished = false;
     });
 }

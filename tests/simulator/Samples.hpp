@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/service/Request.hpp"
+
 #include <algorithm>
 #include <string_view>
 
@@ -7,10 +9,6 @@ namespace korvane::test::simulator {
 
 /// The sample games, in the menu's order.
 inline constexpr std::string_view GAMES[] = {"quillora", "brisqen", "yolvani", "kestamor", "arvelmo", "ombrisk"};
-
-/// The requests that play a round.
-inline constexpr std::string_view PAID_ROUNDS[] = {"/slotgame/spin", "/bingogame/start"};
-inline constexpr std::string_view FREE_ROUNDS[] = {"/slotgame/freespin", "/bingogame/freestart"};
 
 /// The layers that a player looks for, by what they do in either kind of game.
 struct Layers {
@@ -27,6 +25,19 @@ struct Layers {
 template <std::size_t COUNT>
 bool isOneOf(std::string_view name, const std::string_view (&names)[COUNT]) {
     return std::ranges::find(names, name) != std::end(names);
+}
+
+/// These three take a request or its reply.
+inline bool playsAPaidRound(const core::Json& message) {
+    return isOneOf(net::commandOf(message), {"/slotgame/spin", "/bingogame/start"});
+}
+
+inline bool playsAFreeRound(const core::Json& message) {
+    return isOneOf(net::commandOf(message), {"/slotgame/freespin", "/bingogame/freestart"});
+}
+
+inline bool playsARound(const core::Json& message) {
+    return playsAPaidRound(message) || playsAFreeRound(message);
 }
 
 } // namespace korvane::test::simulator

@@ -15,7 +15,7 @@ constexpr double HOUR = 3600;
 struct Options {
     std::uint64_t seed = 1;
     double hours = 1;
-    std::size_t steps = 60;
+    std::size_t steps = Journal::USUAL_LENGTH;
     bool keepGoing = false;
     std::string picture;
 };
@@ -69,7 +69,7 @@ int main(int argc, char** argv) try {
     app.add_flag("--keep-going", options.keepGoing, "After a finding, go on with the next hour");
     CLI11_PARSE(app, argc, argv);
 
-    // Every visit to a game takes and frees some 100 MB of pixels: keep them, and spare the page faults.
+    // Every visit to a game takes and frees many megabytes: keep them, and spare the page faults.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
     return simulate(options);

@@ -4,6 +4,7 @@
 #include "core/EventRegistry.hpp"
 #include "core/MediatorMap.hpp"
 #include "engine/Engine.hpp"
+#include "engine/assets/AssetManager.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/input/Keyboard.hpp"
@@ -12,6 +13,7 @@
 #include "engine/texture/Texture.hpp"
 #include "engine/texture/TextureSource.hpp"
 #include "lobby/model/GameManagerModel.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
@@ -23,8 +25,8 @@ namespace korvane::test::simulator {
 
 namespace {
 
-std::size_t countLiving(std::unordered_map<const void*, std::weak_ptr<const void>>& tracked) {
-    std::erase_if(tracked, [](const auto& entry) { return entry.second.expired(); });
+std::size_t countLiving(std::set<std::weak_ptr<const void>, std::owner_less<>>& tracked) {
+    std::erase_if(tracked, [](const auto& thing) { return thing.expired(); });
     return tracked.size();
 }
 
@@ -48,11 +50,10 @@ void GrowthCheck::listenToClient() {
 }
 
 void GrowthCheck::track(engine::DisplayObject& object) {
-    // The weak pointer keeps the address from being used again.
-    if (!_objects.try_emplace(&object, object.weak_from_this()).second)
+    if (!_objects.insert(object.weak_from_this()).second)
         return;
     if (const auto* image = dynamic_cast<engine::Image*>(&object); image && image->texture())
-        _textures[image->texture()->source().get()] = image->texture()->source();
+        _textures.insert(image->texture()->source());
 }
 
 void GrowthCheck::noteFirstTime(const std::string& what) {
@@ -84,6 +85,9 @@ std::size_t GrowthCheck::countListeners() {
 }
 
 GrowthCheck::Census GrowthCheck::count() {
+    // The lobby's own pictures are loaded once, and some of them are first shown much later.
+    for (const engine::TexturePtr& texture : _world.get<lobby::LobbyModel>().assetManager->textures(""))
+        _textures.insert(texture->source());
     engine::Engine& engine = _world.engine();
     return {{"display objects", countLiving(_objects)},
             {"mediators", _world.get<core::MediatorMap>().size()},

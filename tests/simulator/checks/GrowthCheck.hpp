@@ -3,11 +3,6 @@
 #include "simulator/World.hpp"
 
 #include <set>
-#include <unordered_map>
-
-namespace korvane::engine {
-class TextureSource;
-}
 
 namespace korvane::test::simulator {
 
@@ -35,8 +30,8 @@ private:
     World& _world;
     std::set<std::string> _seen;
     std::map<std::string, Census> _firstByLook;
-    std::unordered_map<const void*, std::weak_ptr<const void>> _objects;
-    std::unordered_map<const void*, std::weak_ptr<const void>> _textures;
+    std::set<std::weak_ptr<const void>, std::owner_less<>> _objects;
+    std::set<std::weak_ptr<const void>, std::owner_less<>> _textures;
     core::Scope _scope;
 };
 

@@ -3,16 +3,18 @@
 #include "bingoGame/signal/Events.hpp"
 #include "bingoGame/view/BingoToggleNumberButton.hpp"
 #include "bingoGame/view/NumberContainer.hpp"
+#include "bingoGame/view/NumberResult.hpp"
+#include "core/JsonMapping.hpp"
+#include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/Image.hpp"
+#include "engine/display/Stage.hpp"
 #include "game/signal/StateEvents.hpp"
 #include "game/slotGame/view/reel/Reel.hpp"
 #include "game/slotGame/view/symbol/SymbolItems.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/signal/Events.hpp"
-#include "net/service/Request.hpp"
 #include "simulator/Samples.hpp"
-#include "support/Screen.hpp"
 
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
@@ -28,12 +30,22 @@ using Window = std::vector<std::vector<std::string>>;
 constexpr core::Priority FIRST{1};
 
 template <class T>
-std::vector<const T*> shownOfClass(World& world) {
-    std::vector<const T*> found;
-    for (const engine::DisplayObjectPtr& object : shownObjects(world.engine())) {
-        if (const engine::DisplayObject& shown = *object; typeid(shown) == typeid(T))
-            found.push_back(static_cast<const T*>(&shown));
+void collect(const engine::Container& container, std::vector<const T*>& found) {
+    for (const engine::DisplayObjectPtr& child : container.children()) {
+        const engine::DisplayObject& object = *child;
+        if (!object.visible())
+            continue;
+        if (typeid(object) == typeid(T))
+            found.push_back(static_cast<const T*>(&object));
+        else if (const auto* inner = dynamic_cast<const engine::Container*>(&object))
+            collect(*inner, found);
     }
+}
+
+template <class T>
+std::vector<const T*> shownIn(const engine::Container& container) {
+    std::vector<const T*> found;
+    collect(container, found);
     return found;
 }
 
@@ -63,11 +75,15 @@ std::vector<std::string> symbolsOn(const game::Reel& reel) {
 
 ResultCheck::ResultCheck(World& world) : _world(world) {
     world.launched.add(_scope, this, &ResultCheck::listenToClient);
+    world.server.requested.add(_scope, [this](const Json& request) { _roundRequested |= playsARound(request); });
     world.server.replying.add(_scope, this, &ResultCheck::onReply);
 }
 
 void ResultCheck::listenToClient() {
-    _world.get<lobby::StartGame>().add(_scope, [this] { _stops.clear(); });
+    _world.get<lobby::StartGame>().add(_scope, [this] {
+        _stops.clear();
+        _roundRequested = false;
+    });
     _world.get<game::ReelsStopped>().add(
         _scope, [this] { compareReels(_stops, "as they stop"); }, FIRST);
     _world.get<game::PayLinesStarted>().add(
@@ -79,26 +95,25 @@ void ResultCheck::listenToClient() {
                 compareReels(std::exchange(_stops, {}), "until the next spin");
         },
         FIRST);
-    _world.get<bingoGame::BingoWinningsDisplayComplete>().add(_scope, this, &ResultCheck::compareNumbers, FIRST);
+    _world.get<bingoGame::AllNumberAnimationUpdatedOnNumberAvailable>().add(_scope, this, &ResultCheck::compareNumbers,
+                                                                            FIRST);
 }
 
 void ResultCheck::onReply(const Json& reply) {
-    const std::string_view cmd = net::commandOf(reply);
+    if (!playsARound(reply) || !_roundRequested)
+        return;
     const Json& response = core::at(reply, "data.response");
-    if (core::has(response, "bingoServerDrawResult")) {
-        _drawn = response.at("bingoServerDrawResult").get<std::vector<int>>();
-        _hits = response.at("bingoServerWonNumbers").get<std::vector<int>>();
-    } else if ((isOneOf(cmd, PAID_ROUNDS) || isOneOf(cmd, FREE_ROUNDS)) && !_world.currentState().empty()) {
-        _stops = windowOf(core::at(response, "symbols"));
-        _expanded = windowOf(
-            core::at(response, core::has(response, "expandedWild") ? "specialSymbols" : "expandedSpecialSymbol"));
-    }
+    _drawn = core::fromJson<std::vector<int>>(core::at(response, "bingoServerDrawResult"));
+    _hits = core::fromJson<std::vector<int>>(core::at(response, "bingoServerWonNumbers"));
+    _stops = windowOf(core::at(response, "symbols"));
+    _expanded =
+        windowOf(core::at(response, core::has(response, "expandedWild") ? "specialSymbols" : "expandedSpecialSymbol"));
 }
 
 void ResultCheck::compareReels(const Window& sent, std::string_view when) {
     _world.journal.count("checked: reels");
     Window shown;
-    for (const game::Reel* reel : shownOfClass<game::Reel>(_world))
+    for (const game::Reel* reel : shownIn<game::Reel>(_world.engine().stage()))
         shown.push_back(symbolsOn(*reel));
     if (shown != sent)
         _world.journal.fail(Check::Result,
@@ -111,7 +126,8 @@ void ResultCheck::compareNumbers() {
     const std::set<int> hits(_hits.begin(), _hits.end());
     const engine::AssetManager& assets = *_world.get<lobby::GameManagerModel>().assetManager;
 
-    const auto balls = shownOfClass<bingoGame::NumberContainer>(_world);
+    const engine::Stage& stage = _world.engine().stage();
+    const auto balls = shownIn<bingoGame::NumberContainer>(*shownIn<bingoGame::NumberResult>(stage).at(0));
     const auto shows = [&](const bingoGame::NumberContainer* ball, int number) {
         return ball->numberImage() && ball->numberImage()->texture() == assets.texture(std::to_string(number)) &&
                (ball->wonImage() || ball->powerImage()) == hits.contains(number);
@@ -120,7 +136,7 @@ void ResultCheck::compareNumbers() {
         _world.journal.fail(Check::Result, fmt::format("The balls are not {} with the hits {}", _drawn, hits));
 
     std::set<int> marked;
-    for (const auto* number : shownOfClass<bingoGame::BingoToggleNumberButton>(_world)) {
+    for (const auto* number : shownIn<bingoGame::BingoToggleNumberButton>(stage)) {
         if (number->numberState() == NumberState::Won)
             marked.insert(std::stoi(number->name));
     }

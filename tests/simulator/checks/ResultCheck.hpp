@@ -19,6 +19,8 @@ private:
     void compareNumbers();
 
     World& _world;
+    /// In this visit. Until then, a reply is one that an earlier visit left behind.
+    bool _roundRequested = false;
     Window _stops;
     Window _expanded;
     std::vector<int> _drawn;

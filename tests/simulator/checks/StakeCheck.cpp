@@ -9,7 +9,6 @@
 #include "game/signal/StateEvents.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/signal/Events.hpp"
-#include "net/service/Request.hpp"
 #include "simulator/Samples.hpp"
 #include "support/Screen.hpp"
 
@@ -83,10 +82,9 @@ void StakeCheck::onRoundStarted() {
 }
 
 void StakeCheck::onRequest(const Json& request) {
-    const std::string_view cmd = net::commandOf(request);
-    if (isOneOf(cmd, PAID_ROUNDS))
+    if (playsAPaidRound(request))
         checkStake(request);
-    if (isOneOf(cmd, PAID_ROUNDS) || isOneOf(cmd, FREE_ROUNDS))
+    if (playsARound(request))
         _asked = _roundOpen = false;
 }
 

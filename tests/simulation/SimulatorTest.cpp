@@ -1,0 +1,148 @@
+#include "bingoGame/model/BingoNumberModel.hpp"
+#include "bingoGame/signal/Events.hpp"
+#include "core/Clock.hpp"
+#include "engine/Engine.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Stage.hpp"
+#include "game/signal/InputEvents.hpp"
+#include "game/signal/StateEvents.hpp"
+#include "lobby/model/CreditModel.hpp"
+#include "lobby/signal/Events.hpp"
+#include "net/service/SocketService.hpp"
+#include "platform/media/SoundManager.hpp"
+#include "simulator/Samples.hpp"
+#include "simulator/Session.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace korvane::test::simulator {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr double DAY = 86'400;
+
+/// What a fault holds on to.
+struct Hoard {
+    std::vector<std::shared_ptr<const void>> things;
+    core::Scope scope;
+};
+
+struct Sabotage {
+    std::string name;
+    Check check;
+    std::string complaint;
+    std::function<void(World&, Hoard&)> putIn;
+    std::string game = "quillora";
+};
+
+void PrintTo(const Sabotage& sabotage, std::ostream* out) {
+    *out << sabotage.name;
+}
+
+/// Runs `leak` at each return from a game.
+auto leaking(std::function<void(World&, Hoard&)> leak) {
+    return [leak](World& world, Hoard& hoard) {
+        world.get<lobby::GameDestroyed>().add(hoard.scope, [&world, &hoard, leak] { leak(world, hoard); });
+    };
+}
+
+const Sabotage SABOTAGES[] = {
+    {"NoReplyToASpin", Check::Stuck, "cannot start a round",
+     [](World& world, Hoard&) { world.server.alterReplies("/slotgame/spin", [](Json& reply) { reply = nullptr; }); }},
+    {"LedgerChangedUnannounced", Check::Balance, "lobbyBalance shows",
+     [](World& world, Hoard&) {
+         world.server.setBalance(400'000);
+         world.pass(2);
+     }},
+    {"WinMisreported", Check::Balance, "displayCredits shows",
+     [](World& world, Hoard&) {
+         world.server.alterReplies("/slotgame/spin",
+                                   [](Json& reply) { reply["data"]["response"]["creditsObject"]["credits"] = 7000; });
+     }},
+    {"SpinStartsByItself", Check::Stake, "did not ask for",
+     [](World& world, Hoard& hoard) {
+         core::relay(hoard.scope, world.get<game::GameIdle>(), world.get<game::StartClicked>());
+     }},
+    {"SpinSentTwice", Check::Stake, "twice",
+     [](World& world, Hoard& hoard) {
+         world.server.requested.add(hoard.scope, [&world](const Json& request) {
+             if (playsAPaidRound(request))
+                 world.after(0, [&world, request] { world.get<net::ISocketService>().sendToServer(request); });
+         });
+     }},
+    {"ReelsStopElsewhere", Check::Result, "The reels show",
+     [](World& world, Hoard&) {
+         world.server.alterReplies("/slotgame/spin", [](Json& reply) {
+             Json& stop = reply["data"]["response"]["randoms"][2];
+             stop = (stop.get<int>() + 1) % 40;
+         });
+     }},
+    {"BallsInAnotherOrder", Check::Result, "The balls are not",
+     [](World& world, Hoard& hoard) {
+         world.get<bingoGame::BingoNumbersAvailable>().add(hoard.scope, [&world] {
+             std::ranges::reverse(world.get<bingoGame::BingoNumberModel>().drawResult->drawResultVector);
+         });
+     },
+     "arvelmo"},
+    {"ObjectKeptOffTheStage", Check::Growth, "display objects grew", leaking([](World& world, Hoard& hoard) {
+         const auto image = world.engine().stage().add<engine::Image>();
+         image->removeFromParent();
+         hoard.things.push_back(image);
+     })},
+    {"TextureKept", Check::Growth, "textures grew",
+     [](World& world, Hoard& hoard) {
+         world.get<game::GameIdle>().add(hoard.scope, [&world, &hoard] {
+             hoard.things.push_back(world.shown<engine::Image>("normalBackground").texture());
+         });
+     }},
+    {"ListenerKept", Check::Growth, "listeners grew",
+     leaking([](World& world, Hoard& hoard) { world.get<game::GameEnded>().add(hoard.scope, [] {}); })},
+    {"TimerKept", Check::Growth, "timers grew",
+     leaking([](World& world, Hoard& hoard) { world.engine().tweenClock().delayedCall(hoard.scope, DAY, [] {}); })},
+    {"SoundKept", Check::Growth, "sounds grew",
+     leaking([](World& world, Hoard&) { world.get<platform::SoundManager>().group("stray").add("jingle", nullptr); })},
+    {"ListenerThrows", Check::Error, "out of order",
+     [](World& world, Hoard& hoard) {
+         world.get<game::GameEnded>().add(hoard.scope, [] { throw std::runtime_error("out of order"); });
+     }},
+};
+
+class SimulatorCheck : public testing::TestWithParam<Sabotage> {};
+
+TEST_P(SimulatorCheck, FailsOnAFaultPutInOnPurpose) {
+    Session session(1);
+    Hoard hoard;
+    const Journal& journal = session.world.journal;
+    const auto visit = [&] {
+        session.playRound(GetParam().game);
+        session.world.pass(2);
+        session.visitMenu();
+    };
+    session.visitMenu();
+    if (GetParam().check == Check::Growth)
+        visit();
+
+    EXPECT_THROW((GetParam().putIn(session.world, hoard), visit()), Halt);
+    ASSERT_TRUE(journal.finding());
+    EXPECT_EQ(nameOf(journal.finding()->check), nameOf(GetParam().check));
+    EXPECT_THAT(journal.finding()->text, HasSubstr(GetParam().complaint));
+    EXPECT_THAT(journal.lastSteps(), HasSubstr("received /"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimulatorCheck, testing::ValuesIn(SABOTAGES), testing::PrintToStringParamName());
+
+TEST(Simulator, RepeatsASeedExactly) {
+    const auto fingerprintOf = [](std::uint64_t seed) {
+        Session session(seed);
+        session.play(60);
+        return session.world.journal.fingerprint();
+    };
+    const std::uint64_t first = fingerprintOf(3);
+    EXPECT_NE(fingerprintOf(4), first);
+    EXPECT_EQ(fingerprintOf(3), first);
+}
+
+} // namespace
+} // namespace korvane::test::simulator
