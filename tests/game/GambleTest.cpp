@@ -125,6 +125,15 @@ TEST_F(Gamble, ALossKeepsOnlyWhatWasTakenOut) {
     expectIdleWith(REST + WIN / 2);
 }
 
+TEST_F(Gamble, AFinalReplyThatNamesNoCardShowsNone) {
+    reachOffer();
+    takeOffer();
+    const auto& updates = record<UpdateBonus>();
+    alterResponse("/slotgame/bonus/select", [](Json& response) { response["bonus"].erase("random"); });
+    chooseRed(SPADE);
+    EXPECT_THAT(updates.back(), FieldsAre(0, Card::NONE, _, true));
+}
+
 TEST_F(Gamble, TheLastCardClosesItWithTheWin) {
     config["bonus"]["endBonusDelay"] = 0.2;
     reachOffer();

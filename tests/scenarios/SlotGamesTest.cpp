@@ -1,12 +1,13 @@
 #include "core/Clock.hpp"
 #include "core/CommandMap.hpp"
 #include "core/MediatorMap.hpp"
+#include "engine/display/Image.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/texture/VideoTexture.hpp"
 #include "game/command/Teardown.hpp"
 #include "game/signal/FreeSpinEvents.hpp"
+#include "game/signal/ReelEvents.hpp"
 #include "game/signal/StateEvents.hpp"
-#include "lobby/model/GameManagerModel.hpp"
-#include "lobby/signal/LobbyEvents.hpp"
 #include "scenarios/SlotPlay.hpp"
 
 namespace korvane::test {
@@ -132,18 +133,73 @@ TEST_F(Brisqen, DrawsASpecialSymbolAfterAGlowingWaitAndExpandsIt) {
 }
 
 TEST_F(Brisqen, ResumesItsFreeSpinsWithTheirLookAndSymbol) {
-    allowWarning("ocket");
     enterGame("brisqen");
     spin("freeSpins", State::GAME_IDLE);
-    server.dropConnection();
-    runUntil([this] { return get<lobby::GameManagerModel>().resumeInProgress.has_value(); });
-    get<lobby::GameChosen>().dispatch({"brisqen", true});
-    reach(State::FREE_SPIN_RESUMED);
+    interruptAndResume("brisqen");
 
     EXPECT_TRUE(find("freeBackground") && find("freeSpinSpecialSymbolHolder/scarab"));
     EXPECT_THAT(usable(), ElementsAre("Start"));
     spin("loss", State::REELS_STOPPED);
     EXPECT_EQ(onTheReels(), fromTheServer());
+}
+
+using Yolvani = SlotPlay;
+
+TEST_F(Yolvani, KeepsTheServersWildsInFrontOfItsReelsAlsoAfterAResume) {
+    const auto wilds = [this] { return shown<engine::Container>("stickyWilds").numChildren(); };
+    enterGame("yolvani");
+    spin("freeSpins", State::GAME_IDLE);
+    force("stickyWild");
+    reach(State::PAYLINES);
+    EXPECT_EQ(wilds(), 0u);
+    reach(State::GAME_IDLE);
+
+    std::size_t stuck = 0;
+    for (const Json& reel : lastSpin["freeSpin"]["stickyWildPositions"])
+        stuck += std::count(reel.begin(), reel.end(), "W");
+    ASSERT_GT(stuck, 0u);
+    EXPECT_EQ(wilds(), stuck);
+
+    interruptAndResume("yolvani");
+    EXPECT_EQ(wilds(), stuck);
+    tap("buttonStart");
+    reach(State::ASK_FOR_GAMBLE);
+    reach(State::GAME_IDLE);
+    EXPECT_FALSE(find("stickyWilds"));
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
+using Kestamor = SlotPlay;
+
+TEST_F(Kestamor, StopsATouchedReelFirstExpandsItsWildsAndPlaysItsCardsAsVideos) {
+    alterConfig("kestamor", [](Json& config) { config["slotReels"]["baseDelay"] = 5; });
+    enterGame("kestamor");
+    auto& landings = record<game::ReelStopped>();
+    spin("expanded", State::STOP_AVAILABLE);
+    run(0.5);
+    tap(*shown<engine::Container>("reels").childAt(3));
+    reach(State::REELS_STOPPED);
+    EXPECT_EQ(landings.at(0).reelId, 3);
+    EXPECT_EQ(onTheReels(), fromTheServer());
+    reach(State::SPECIAL_REEL_STATE_START);
+    run(0.69);
+    EXPECT_EQ(onTheReels(), fromTheServer("specialSymbols"));
+
+    reach(State::ASK_FOR_GAMBLE);
+    EXPECT_EQ(onTheReels(), fromTheServer());
+    tap("buttonGamble");
+    settle();
+    for (int card = 0; card < 2; ++card) {
+        server.sandbox().forceCard({.randoms = {2}});
+        tap("4");
+        runUntil(shows("deckHolder/heart"));
+        run(1);
+        const auto& video = dynamic_cast<engine::VideoTexture&>(*shown<engine::Image>("deckHolder/heart").texture());
+        EXPECT_NEAR(video.time(), 1, 0.1);
+        run(1.1);
+        EXPECT_FALSE(find("deckHolder/heart"));
+        run(1);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/display/PopUps.hpp"
 #include "game/model/vo/SlotGameState.hpp"
 #include "game/slotGame/view/reel/SymbolBlock.hpp"
+#include "lobby/model/GameManagerModel.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
 #include "support/ClientTest.hpp"
 #include "support/Screen.hpp"
 
@@ -61,6 +63,15 @@ public:
         tap("buttonStart");
         reach(State::GAME_STARTED);
         reach(until);
+    }
+
+    /// Loses the connection during free spins, and takes up the offer to go on with them.
+    void interruptAndResume(const std::string& gameId) {
+        allowWarning("ocket");
+        server.dropConnection();
+        runUntil([this] { return get<lobby::GameManagerModel>().resumeInProgress.has_value(); });
+        get<lobby::GameChosen>().dispatch({gameId, true});
+        reach(State::FREE_SPIN_RESUMED);
     }
 
     /// Those of the controls that show and take a press.

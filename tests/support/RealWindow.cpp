@@ -134,6 +134,10 @@ void RealWindow::press(const std::string& key) {
     xdotool({"key", key});
 }
 
+void RealWindow::typeTestCode(const std::string& shortcut) {
+    xdotool({"keydown", "ctrl", "key", shortcut, "keyup", "ctrl"});
+}
+
 void RealWindow::tellSandbox(const std::string& line) {
     const std::size_t said = _sandbox.output().size();
     _sandbox.writeLine(line);

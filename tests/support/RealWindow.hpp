@@ -28,8 +28,10 @@ public:
     void moveMouse(engine::Point point);
     void swipe(engine::Point from, engine::Point to);
     void type(const std::string& text);
-    /// A key as xdotool names it: "Tab", "space", "ctrl+w".
+    /// A key as xdotool names it: "Tab", "space", "ctrl+a".
     void press(const std::string& key);
+    /// Types the shortcut inside one press of Control, which "ctrl+w" would let go too early.
+    void typeTestCode(const std::string& shortcut);
 
     /// A line for the sandbox's console, such as "force freeSpins". Returns once it is answered.
     void tellSandbox(const std::string& line);

@@ -243,6 +243,8 @@ TEST_F(Reels, SwapSymbolsInAndBackEvenWhenNoTimeIsGiven) {
 TEST_F(Reels, StickyWildsWinInPlaceOfTheirRowsAndLastOneSeries) {
     const StickyWildPositions positions{idsOf("aWa"), idsOf("Waa")};
     symbol("W").reelItemComponents = {ui::TweenReelComponentVO{.scale = 2}};
+    symbol("W").position.pivotY = 7;
+    symbol("h").position.pivotX = 3; // it lies under the first wild
     build();
     set->updateStickyWildContainer(positions); // of a resumed series that has no spins left
     set->freeSpinUpdated({.active = true});
@@ -253,7 +255,7 @@ TEST_F(Reels, StickyWildsWinInPlaceOfTheirRowsAndLastOneSeries) {
     spinTo({1, 2, 3, 4, 5});
     set->updateStickyWildContainer(positions);
     ASSERT_EQ(wilds->numChildren(), 2u);
-    EXPECT_EQ(wilds->childAt(0)->position(), (engine::Point{50, 150}));
+    EXPECT_EQ(wilds->childAt(0)->position(), (engine::Point{50, 157}));
     set->animateSymbols({.positions = {1, 1, 1}});
     EXPECT_EQ(onPopUpLayer(), 1u);
 

@@ -252,8 +252,12 @@ void Reel::applyNewSymbolsToReel(const Symbols& mainRows, double seconds) {
 
 void Reel::addStickyWildToContainer(int row) {
     const SymbolItem* item = _column->itemInRow(row);
-    if (item && _stickyWilds)
-        _stickyWilds->addWildAnimatableItem(reelId(), row, _column->localToGlobal(item->displayObject()->position()));
+    if (!item || !_stickyWilds)
+        return;
+    // In a resumed game the row shows another symbol, whose offsets are not the wild's.
+    const engine::Point middle =
+        item->displayObject()->position() - engine::Point{item->offsetPivotX, item->offsetPivotY};
+    _stickyWilds->addWildAnimatableItem(reelId(), row, _column->localToGlobal(middle));
 }
 
 void Reel::destroy() {

@@ -47,7 +47,7 @@ void SlotReels::initialize(SlotReelsSetup setup) {
     _pool = std::make_shared<SymbolPoolCollection>(_engine, setup.assets, std::move(setup.symbols));
     _landings.emplace(_engine.logger(), *_config, _pool->symbolsConfig(), _strips);
     if (setup.stickyWildActive)
-        _stickyWilds = std::make_shared<StickyWildContainer>(_pool);
+        _stickyWilds = std::make_shared<StickyWildContainer>(_pool, setup.assets.textureScale);
 
     for (int reelId = 0; reelId < std::ssize(_strips.normal); ++reelId)
         addReel(reelId, setup.assets.textureScale);

@@ -10,7 +10,9 @@ void StickyWildContainer::addWildAnimatableItem(int reelId, int row, engine::Poi
     if (wild)
         return;
     wild = &_pool->getSymbolOrBlank(STICKY_WILD);
-    wild->displayObject()->setPosition(globalToLocal(stagePosition));
+    wild->setScaleFactor(_textureScale);
+    wild->displayObject()->setPosition(globalToLocal(stagePosition) +
+                                       engine::Point{wild->offsetPivotX, wild->offsetPivotY});
     addChild(wild->displayObject());
 }
 

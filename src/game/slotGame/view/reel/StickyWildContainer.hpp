@@ -13,9 +13,11 @@ struct WinAnimation;
 /// The wilds that stay in front of the reels for a whole series of free spins.
 class StickyWildContainer final : public engine::Sprite {
 public:
-    explicit StickyWildContainer(SymbolPoolPtr pool) : _pool(std::move(pool)) { name = "stickyWilds"; }
+    StickyWildContainer(SymbolPoolPtr pool, double textureScale) : _pool(std::move(pool)), _textureScale(textureScale) {
+        name = "stickyWilds";
+    }
 
-    /// A place that has its wild keeps it.
+    /// A place that has its wild keeps it. The point is the middle of that place, on the stage.
     void addWildAnimatableItem(int reelId, int row, engine::Point stagePosition);
     /// False when that place has no wild.
     bool animateItem(int reelId, int row, const WinAnimation& animation);
@@ -25,6 +27,7 @@ public:
 
 private:
     SymbolPoolPtr _pool;
+    double _textureScale;
     std::map<std::pair<int, int>, SymbolItem*> _wilds;
 };
 

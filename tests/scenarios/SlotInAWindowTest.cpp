@@ -1,0 +1,82 @@
+#include "support/RealWindow.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace korvane::test {
+namespace {
+
+using engine::Point;
+
+// Places in the sample lobby.
+constexpr Point SKY{100, 170};
+constexpr Point GUEST_LOGIN{960, 770};
+constexpr Point LOGOUT{1838, 56};
+constexpr Point FIRST_GAME{440, 500};
+constexpr Point CONFIRM_DOWNLOAD{1140, 710};
+
+// Places in Quillora.
+constexpr Point START{1794, 966};
+constexpr Point GAMBLE{1794, 756};
+constexpr Point RED{470, 520};
+constexpr Point COLLECT{1450, 810};
+constexpr Point PAY_TABLE{70, 1002};
+constexpr Point CLOSE_PAY_TABLE{960, 1000};
+constexpr Point EXIT{70, 66};
+
+class SlotInAWindow : public testing::Test, public RealWindow {
+protected:
+    void reach(const std::string& state) { waitForLog("State Changed to " + state); }
+
+    /// Gives the colour of the menu's sky.
+    std::uint32_t downloadAndEnter() {
+        waitUntil("the start screen", [&] { return (colorAt(GUEST_LOGIN) & 0xFF00) > 0x8000; });
+        changing(LOGOUT, [&] { click(GUEST_LOGIN); });
+        const std::uint32_t sky = colorAt(SKY);
+        changing(SKY, [&] { click(FIRST_GAME); });
+        click(CONFIRM_DOWNLOAD);
+        waitForLog("progress: 1\n");
+        waitUntil("the game", [&] {
+            click(FIRST_GAME); // it counts once the pack is unpacked
+            return log().find("/slotgame/init") != std::string::npos;
+        });
+        reach("gameIdle*");
+        return sky;
+    }
+};
+
+TEST_F(SlotInAWindow, APlayerWinsDoublesAndLosesByMouseAndKeyboard) {
+    const std::uint32_t menuSky = downloadAndEnter();
+
+    tellSandbox("force bigWin");
+    click(START);
+    reach("payLines*");
+    keepPicture("slot-win");
+    reach("askForGamble*");
+    click(GAMBLE);
+    waitForLog("baseWin");
+    typeTestCode("g");
+    click(RED);
+    waitForLog("/slotgame/bonus/select");
+    keepPicture("slot-gamble");
+    waitUntil("the collect request", [&] {
+        click(COLLECT); // it counts once the card has turned back
+        return log().find("/slotgame/bonus/collect") != std::string::npos;
+    });
+    reach("gameIdle*");
+
+    typeTestCode("l");
+    press("space");
+    reach("gameIdle*");
+    EXPECT_THAT(log(), testing::HasSubstr("505800")) << "two stakes of 100, and a win of 3000 doubled";
+
+    changing(SKY, [&] { click(PAY_TABLE); });
+    changing(SKY, [&] { click(CLOSE_PAY_TABLE); });
+    click(EXIT);
+    waitForColor(SKY, menuSky);
+    EXPECT_EQ(quit(), 0);
+    EXPECT_THAT(warnings(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace korvane::test
