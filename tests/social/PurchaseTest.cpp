@@ -1,0 +1,290 @@
+#include "engine/controls/Button.hpp"
+#include "social/SocialTest.hpp"
+#include "social/service/InAppBillingService.hpp"
+
+namespace korvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using State = platform::TransactionState;
+using Step = platform::StandInBilling::Operation;
+
+constexpr const char* SMALL = "com.pellam.brannock.billing.coins_10k";
+constexpr const char* LARGE = "com.pellam.brannock.billing.coins_450k";
+constexpr core::Money SMALL_CREDITS = 10'000;
+constexpr core::Money LARGE_CREDITS = 450'000;
+
+struct Purchases : SocialTest {
+    void openStore() {
+        logInAsGuest();
+        raise<lobby::BuyCreditClicked>();
+    }
+
+    void order(const char* product) { get<lobby::InAppPurchaseRequested>().dispatch({.id = product}); }
+
+    void buy(const char* product) {
+        order(product);
+        settle();
+    }
+
+    void expectSettled(core::Money credited) {
+        run(COUNT_SECONDS);
+        EXPECT_EQ(server.balance(), START_BALANCE + credited);
+        EXPECT_EQ(shownBalance(), server.balance());
+        EXPECT_THAT(billing().holdings(), IsEmpty());
+    }
+
+    bool stillWithTheStore() {
+        const auto& held = billing().holdings();
+        return held.size() == 1 && held[0].owned && !held[0].finished;
+    }
+};
+
+TEST_F(Purchases, AGuestBuysAPackageAndCanBuyItAgain) {
+    logInAsGuest();
+    run(1);
+    for (int showing = 0; showing < 2; ++showing) {
+        click("buttonBuyCredit");
+        click("popUpShopCredits/buttonClosePopUp");
+    }
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        click("buttonBuyCredit");
+        EXPECT_EQ(shown<engine::Button>(SMALL).text(), "EUR 0.99");
+        click(SMALL);
+        EXPECT_FALSE(find("popUpShopCredits"));
+        expectSettled(purchase * SMALL_CREDITS);
+    }
+
+    ASSERT_EQ(deposits().size(), 2u);
+    const Json sent = deposits()[0]["data"];
+    EXPECT_THAT(sent["transactionTimestamp"].dump(), testing::MatchesRegex("[0-9]{13}"));
+    EXPECT_THAT(log, HasSubstr(sent["transactionId"].get<std::string>()));
+    for (const char* secret : {"transactionReceipt", "originalMessage", "signature"})
+        EXPECT_THAT(log, Not(HasSubstr(sent.at(secret).get<std::string>())));
+}
+
+TEST_F(Purchases, TheBoxFollowsThePricesOfTheProductsThatFirstLoaded) {
+    launch();
+    const auto all = billing().products;
+    billing().products.resize(1);
+    openStore();
+    click("popUpShopCredits/buttonClosePopUp");
+    billing().products = all;
+    billing().products[0].price = "1,10";
+    raise<lobby::BuyCreditClicked>();
+
+    EXPECT_EQ(shown<engine::Button>(SMALL).text(), "EUR 1,10");
+    click(LARGE);
+    EXPECT_THAT(deposits(), IsEmpty());
+}
+
+TEST_F(Purchases, PasswordPlayersCannotBuyAndAFailedSetUpIsTriedAgain) {
+    logIn();
+    const auto& asked = record(billing().asked);
+    raise<lobby::BuyCreditClicked>();
+    EXPECT_THAT(asked, IsEmpty());
+    raise<lobby::LogoutRequested>();
+
+    billing().failures[Step::SetUp] = {"3", "unavailable"};
+    openStore();
+    EXPECT_FALSE(find("popUpShopCredits"));
+    billing().failures.clear();
+    raise<lobby::BuyCreditClicked>();
+    EXPECT_TRUE(find("popUpShopCredits"));
+    EXPECT_THAT(asked, ElementsAre(Step::SetUp, Step::SetUp, Step::Query));
+    EXPECT_THAT(log, HasSubstr("coins_1000k,android.test.purchased,"));
+}
+
+enum class Break { Connection, Network, Logout, Kill };
+
+struct BrokenPurchase : Purchases, testing::WithParamInterface<Break> {
+    void breakOffAndReturn() {
+        switch (GetParam()) {
+        case Break::Connection:
+            server.dropConnection();
+            reconnect();
+            break;
+        case Break::Network:
+            server.setOnline(false);
+            settle();
+            server.setOnline(true);
+            reconnect();
+            break;
+        case Break::Logout:
+            raise<lobby::LogoutRequested>();
+            logInAsGuest();
+            break;
+        case Break::Kill:
+            quit();
+            openStore();
+            break;
+        }
+    }
+};
+
+TEST_P(BrokenPurchase, IsCreditedOnceInWhicheverFrameTheBreakComes) {
+    openStore();
+    bool wasOver = false;
+    for (int frames = 0; !wasOver; ++frames) {
+        SCOPED_TRACE(frames);
+        ASSERT_LT(frames, 20);
+        server.requests.clear();
+        order(SMALL);
+        run(frames * FRAME);
+        wasOver = billing().holdings().empty();
+        const bool wasConfirmed = wasOver || billing().holdings()[0].finished;
+
+        breakOffAndReturn();
+        // What was finished but not consumed comes to light at the next pass.
+        get<social::InAppBillingService>().getPurchases();
+        expectSettled((frames + 1) * SMALL_CREDITS);
+        EXPECT_LE(deposits().size(), wasConfirmed ? 1u : 2u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(By, BrokenPurchase,
+                         testing::Values(Break::Connection, Break::Network, Break::Logout, Break::Kill));
+
+TEST_F(Purchases, OneReportedWithoutAConnectionFollowsTheHelloAndLeavesTheResumeOfferUp) {
+    openStore();
+    server.stop();
+    settle();
+    buy(SMALL);
+    EXPECT_TRUE(stillWithTheStore());
+
+    server.alterNextReply("/hello", [](Json& reply) { reply["data"]["resumable"] = {{"gameId", "quillora"}}; });
+    server.requests.clear();
+    server.start();
+    reconnect();
+    expectSettled(SMALL_CREDITS);
+    EXPECT_THAT(server.commands(), ElementsAre("/hello", "/deposit-social"));
+    EXPECT_TRUE(find("notificationMessage"));
+}
+
+TEST_F(Purchases, OneWithoutAReplyIsSentOncePerConnection) {
+    openStore();
+    server.alterNextReply("/deposit-social", [](Json& reply) { reply = nullptr; });
+    buy(SMALL);
+    billing().purchasesUpdated.dispatch({.purchases = billing().unfinishedPurchases()});
+    buy(SMALL);
+    server.push("/emergency/action", {{"canPlayGame", true}});
+    reconnect();
+    run(60);
+    EXPECT_EQ(deposits().size(), 1u);
+    EXPECT_TRUE(stillWithTheStore());
+
+    server.dropConnection();
+    reconnect();
+    expectSettled(SMALL_CREDITS);
+    ASSERT_EQ(deposits().size(), 2u);
+    EXPECT_EQ(deposits()[0]["data"], deposits()[1]["data"]);
+}
+
+TEST_F(Purchases, OneThatIsRefusedStaysWithTheStoreUntilTheNextRun) {
+    expectWarning(std::string("did not credit the purchase of ") + SMALL);
+    openStore();
+    server.alterNextReply("/deposit-social", [](Json& reply) { reply["data"].erase("creditChanged"); });
+    order(SMALL);
+    buy(LARGE);
+    server.dropConnection();
+    reconnect();
+    buy(SMALL);
+    EXPECT_EQ(deposits().size(), 2u);
+    ASSERT_TRUE(stillWithTheStore());
+    EXPECT_EQ(billing().holdings()[0].purchase.productId, SMALL);
+
+    quit();
+    openStore();
+    expectSettled(SMALL_CREDITS + LARGE_CREDITS);
+}
+
+TEST_F(Purchases, OneThatIsConfirmedIsNeverSentAgain) {
+    openStore();
+    order(SMALL);
+    const auto storeFile = files.storageRoot() / "standInBilling.json";
+    const std::string beforeTheReply = files.read(storeFile);
+    expectSettled(SMALL_CREDITS);
+
+    // As if the client had died between saving the id and telling the store.
+    quit();
+    files.write(storeFile, beforeTheReply);
+    openStore();
+    expectSettled(SMALL_CREDITS);
+    EXPECT_EQ(deposits().size(), 1u);
+}
+
+TEST_F(Purchases, OnlyItsBuyerIsCredited) {
+    openStore();
+    billing().answers.hold();
+    order(SMALL);
+    raise<lobby::LogoutRequested>();
+    logInWithFacebook();
+    billing().answers.release();
+    settle();
+    server.dropConnection();
+    reconnect();
+    EXPECT_THAT(deposits(), IsEmpty());
+
+    raise<lobby::LogoutRequested>();
+    logInAsGuest();
+    expectSettled(SMALL_CREDITS);
+}
+
+TEST_F(Purchases, TheReplyToAHeldShareDoesNotConfirmIt) {
+    expectWarning("did not credit");
+    logInWithFacebook();
+    raise<lobby::BuyCreditClicked>();
+    server.stop();
+    settle();
+    raise<lobby::ShareOnWallClicked>();
+    buy(SMALL);
+    run(30);
+
+    int replies = 0;
+    server.alterReplies("/deposit-social", [&](Json& reply) {
+        if (++replies == 2)
+            reply.erase("data");
+    });
+    server.start();
+    reconnect();
+    ASSERT_EQ(deposits().size(), 2u);
+    EXPECT_EQ(deposits()[0]["data"]["socialDepositType"], "postToWall");
+    EXPECT_TRUE(stillWithTheStore());
+}
+
+TEST_F(Purchases, WhatIsAlreadyOwnedIsCreditedBeforeItIsConsumed) {
+    launch();
+    billing().products[0].source = "{}";
+    billing().products[4].source = "not JSON";
+    openStore();
+    billing().record(SMALL, State::PURCHASED);
+    billing().record(LARGE, State::PURCHASED);
+    server.holdReplies();
+    buy(SMALL);
+    EXPECT_EQ(billing().holdings().size(), 2u);
+    server.releaseReplies();
+    expectSettled(SMALL_CREDITS + LARGE_CREDITS);
+    EXPECT_EQ(deposits().size(), 2u);
+}
+
+TEST_F(Purchases, OneThatIsNotPaidIsFinishedOnceItHasEnded) {
+    openStore();
+    for (const auto state : {State::PURCHASING, State::CANCELLED, State::FAILED, State::REFUNDED, State::RESTORED,
+                             State::REMOVED, State::NOT_ALLOWED, State::DEFERRED}) {
+        billing().purchaseOutcome = state;
+        buy(SMALL);
+    }
+    billing().purchaseFailed.dispatch({.purchases = {billing().record(LARGE, State::FAILED)}, .error = {"6", "error"}});
+
+    std::vector<std::string> left;
+    for (const auto& purchase : billing().unfinishedPurchases())
+        left.push_back(purchase.transactionState);
+    EXPECT_THAT(left, ElementsAre("purchasing", "deferred"));
+    EXPECT_THAT(deposits(), IsEmpty());
+}
+
+} // namespace
+} // namespace korvane::test
