@@ -92,7 +92,7 @@ std::vector<std::string> sampleArchives() {
     zip_file_add(archive, "game/config/game.json", zip_source_buffer(archive, text.data(), text.size(), 0), 0);
     zip_close(archive);
 
-    return {platform::DiskFiles({}, folder.path()).read(deflated),
+    return {platform::DiskFiles(folder.path(), folder.path()).read(deflated),
             test::zipArchive({{"game/a.txt", "a"}, {"game/sounds/b.txt", "b"}}),
             test::zipArchive({{"game/../../escaped", "a"}})};
 }
@@ -102,7 +102,7 @@ void unpack(std::string_view input) {
     platform::Inbox inbox(logger);
     platform::Workers workers(inbox, 0);
     const test::TemporaryFolder folder;
-    test::TestFiles files({}, folder.path());
+    test::TestFiles files(folder.path(), folder.path());
     const platform::Path target = folder.path() / "deep/inside/unpacked";
     files.writeScratch(folder.path() / "pack.zip", input);
 
