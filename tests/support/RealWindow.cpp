@@ -30,10 +30,6 @@ constexpr int TOP = (VirtualDisplay::HEIGHT - HEIGHT) / 2;
 constexpr int LEFT = (VirtualDisplay::WIDTH - WIDTH) / 2;
 constexpr double PIXELS_A_UNIT = WIDTH / 1920.0;
 
-std::string program(std::string_view name) {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
-}
-
 int pixelsOf(double units) {
     return static_cast<int>(units * PIXELS_A_UNIT);
 }
@@ -71,14 +67,19 @@ platform::Image capture(int left, int top, int width, int height) {
 
 } // namespace
 
-RealWindow::RealWindow(int seed)
-    : _sandbox({program("brannock-sandbox"), "--port", "0", "--http-port", "0", "--seed", std::to_string(seed)},
-               _folder.path() / "sandbox.log") {
+std::filesystem::path builtPrograms() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+RealWindow::RealWindow(int seed, const Programs& programs)
+    : _sandbox(
+          {programs.sandbox / "brannock-sandbox", "--port", "0", "--http-port", "0", "--seed", std::to_string(seed)},
+          _folder.path() / "sandbox.log") {
     // Mesa's driver is unloaded with the window, and what its globals held would then count as leaked.
     _client.emplace(std::vector<std::string>{"env", "LSAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=x11",
-                                             "SDL_AUDIODRIVER=dummy", program("brannock"), "--index-url", indexUrl(),
-                                             "--data-dir", _folder.path() / "data", "--log-level", "debug", "--window",
-                                             fmt::format("{}x{}", WIDTH, HEIGHT)},
+                                             "SDL_AUDIODRIVER=dummy", programs.client / "brannock", "--index-url",
+                                             indexUrl(), "--data-dir", _folder.path() / "data", "--log-level", "debug",
+                                             "--window", fmt::format("{}x{}", WIDTH, HEIGHT)},
                     _folder.path() / "client.log");
     waitForLog("RESPONSE RECEIVED");
 }

@@ -12,6 +12,15 @@
 
 namespace korvane::test {
 
+/// The build's `bin` folder.
+std::filesystem::path builtPrograms();
+
+/// The folders in which the two programs lie.
+struct Programs {
+    std::filesystem::path client;
+    std::filesystem::path sandbox;
+};
+
 /// The built `brannock` and `brannock-sandbox` on free ports and an X server of their own, worked with a real mouse
 /// and keyboard. Points are in the sample content's design units, 1920 by 1080.
 ///
@@ -20,7 +29,8 @@ namespace korvane::test {
 class RealWindow {
 public:
     /// Starts both programs, and waits until the start screen takes logins.
-    explicit RealWindow(int seed = 1);
+    explicit RealWindow(int seed = 1,
+                        const Programs& programs = {.client = builtPrograms(), .sandbox = builtPrograms()});
 
     void click(engine::Point point);
     void mouseDown(engine::Point point);
