@@ -34,13 +34,13 @@ struct BoxKind {
 /// In the order in which they are taken down.
 constexpr BoxKind BOX_KINDS[] = {
     {NotificationName::INFO, make<InfoBox>},
+    {NotificationName::SHOP_CREDITS, make<InAppBillingProductsBox>},
     {NotificationName::SETTINGS, make<SettingsBox>},
+    {NotificationName::FREE_COINS, make<FreeCoinsBox>},
+    {NotificationName::SCORE_BOARD, make<ScoreBox>},
     {NotificationName::MESSAGE, make<NotificationBox>, true},
     {NotificationName::CASHIER, make<CashierBox>, true},
     {NotificationName::CONFIRM_DOWNLOAD, make<GameDownloadConfirmBox>, true},
-    {NotificationName::SHOP_CREDITS, make<InAppBillingProductsBox>},
-    {NotificationName::FREE_COINS, make<FreeCoinsBox>},
-    {NotificationName::SCORE_BOARD, make<ScoreBox>},
 };
 
 const BoxKind* kindNamed(std::string_view name) {

@@ -36,6 +36,11 @@ void LobbyScreen::init() {
     _buttonGuestLogin = requiredChild<engine::Button>(*this, Layer::GUEST_LOGIN, logger);
 }
 
+void LobbyScreen::setLoginEnabled(bool enabled) {
+    if (const auto button = childByName<engine::Button>(Layer::FACEBOOK_LOGIN))
+        button->setEnabled(enabled);
+}
+
 void LobbyScreen::showLoginScreen() {
     if (!_loginScreen && _loginLayer)
         _loginScreen = std::make_shared<LoginScreen>(engine(), builder().assetManager(), *_loginLayer);

@@ -30,6 +30,9 @@ public:
     void unInit() override;
     engine::DisplayObjectPtr buttonGuestLogin() const override { return _buttonGuestLogin; }
 
+    /// Enables or disables the social login. A login that is under way does not do that by itself.
+    void setLoginEnabled(bool enabled);
+
 private:
     void showLoginScreen();
 
