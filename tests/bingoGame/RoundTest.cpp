@@ -1,4 +1,5 @@
 #include "bingoGame/BingoTest.hpp"
+#include "bingoGame/model/BingoGameStateModel.hpp"
 #include "platform/system/System.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
 
@@ -153,6 +154,32 @@ TEST_F(NumberRound, AutoPlaySwitchedOffDuringItsDelayTakesNoFurtherStake) {
     EXPECT_EQ(get<platform::ISystem>().idleMode(), platform::IdleMode::Normal);
 }
 
+TEST_F(NumberRound, AutoPlayWithoutADelaySwitchedOffInARoundFreesNothingBeforeItsEnd) {
+    config["game"].erase("autoPlayDelay");
+    enterAndPick();
+    force({"loss", "loss", "loss", "loss"});
+    holdStart();
+    runUntil(sends(DRAW));
+    tap(Button::AUTO_START);
+    EXPECT_FALSE(enabled(Button::START) || enabled(Button::ERASE) || enabled(Button::EXIT));
+    reach(S::GAME_IDLE);
+    EXPECT_TRUE(enabled(Button::START) && enabled(Button::ERASE) && enabled(Button::EXIT));
+}
+
+TEST_F(NumberRound, AStartDuringAGamblesOfferEndsThatRoundAndBeginsTheNext) {
+    config["ui"]["layers"].push_back({{"id", "${bonusLayer}"}, {"name", "gamble"}, {"type", "bonusTypeGamble"}});
+    enterAndPick();
+    forceDraw({40, 1, 2});
+    forceDraw({});
+    play(S::WINNINGS_DISPLAY_COMPLETE);
+    get<IBingoGameStateModel>().changeState(S::ASK_FOR_GAMBLE, 0);
+    EXPECT_FALSE(find("gamble"));
+    get<BingoStartClicked>().dispatch();
+    runUntil(sends(DRAW));
+    EXPECT_EQ(sent(COLLECT), 1u);
+    EXPECT_EQ(shownBalance(), START + 600 - 2 * BET);
+}
+
 TEST_F(NumberRound, PlayStopsWhenTheCreditsRunOutAndGoesOnWhenTheyReturn) {
     enterAndPick();
     server.credit(2 * BET - START);
@@ -216,6 +243,19 @@ TEST_F(NumberRound, DepositsDuringARoundAreNeitherLostNorCountedTwice) {
     server.credit(70);
     reach(S::GAME_IDLE);
     EXPECT_EQ(shownBalance(), START + 5000 - BET + 600 + 70);
+}
+
+TEST_F(NumberRound, TheDebugButtonForcesTheLowestNumbersOnTheNextDrawOnly) {
+    configureLobby([](Json& lobby) { lobby["gameDebug"] = true; });
+    enterAndPick();
+    tap("DEBUG");
+    play(S::GAME_STARTED);
+    EXPECT_EQ(server.lastRequest(DRAW)["data"]["randoms"],
+              (Json{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    runUntil(sends(COLLECT));
+    reach(S::GAME_IDLE);
+    play(S::GAME_STARTED);
+    EXPECT_FALSE(server.lastRequest(DRAW)["data"].contains("randoms"));
 }
 
 TEST_F(NumberRound, AResumedWinIsCollectedAtOnceAndShownInSilence) {

@@ -25,6 +25,19 @@ struct NumberGameEnd : BingoTest {
         get<core::CommandMap>().execute<game::DestroyGameCommand>(
             game::DestroyGameVO{.force = true, .sendExitGame = false});
     }
+
+    /// Lets the event's command find no connection.
+    template <class Event>
+    void disconnectAt(Event& event) {
+        allowWarning("ocket");
+        const auto disconnect = [this] {
+            server.stop();
+            get<net::ISocketService>().disconnect();
+        };
+        event.add(listening, disconnect, core::Priority{1});
+    }
+
+    core::Scope listening;
 };
 
 void eraseAt(Json& json, const std::string& pointer) {
@@ -135,22 +148,41 @@ TEST_F(NumberGameEnd, ALateDrawChangesNothingButALateRefusalLogsOut) {
 }
 
 TEST_F(NumberGameEnd, ACollectThatFindsNoConnectionCountsNothingAfterwards) {
-    allowWarning("ocket");
     enter();
     pick({1, 2});
     forceDraw({40, 1, 2});
-    core::Scope listening;
-    get<BingoGameEnded>().add(
-        listening,
-        [this] {
-            server.stop();
-            get<net::ISocketService>().disconnect();
-        },
-        core::Priority{1});
+    disconnectAt(get<BingoGameEnded>());
     tap(Button::START);
     runUntil([this] { return screen() != "game"; });
     run(2);
     EXPECT_EQ(credits().balance(), START - BET);
+}
+
+TEST_F(NumberGameEnd, AFreeRoundThatFindsNoConnectionIsNotAnnounced) {
+    enter();
+    pick({1, 2});
+    forceDraw({1});
+    play(S::START_DISPLAYING_NUMBERS);
+    disconnectAt(get<BingoGameStarted>());
+    runUntil([this] { return screen() != "game"; });
+    run(2);
+    EXPECT_THAT(infoBar, Not(Contains(HasSubstr("FREESPINSTART"))));
+}
+
+TEST_F(NumberGameEnd, AResumeWhoseCollectFindsNoConnectionOpensNoGame) {
+    enter();
+    pick({1, 2});
+    forceDraw({40, 1, 2});
+    play(S::START_DISPLAYING_NUMBERS);
+    disconnectAt(get<BingoGameServerInitReceived>());
+    server.dropConnection();
+    runUntil([this] { return get<lobby::GameManagerModel>().resumeInProgress.has_value(); });
+    const auto& idles = record<BingoGameIdle>();
+    get<lobby::NotificationButtonClicked>().dispatch();
+    run(3);
+    EXPECT_EQ(sent(RESUME), 1u);
+    EXPECT_EQ(gameState(), "");
+    EXPECT_THAT(idles, IsEmpty());
 }
 
 TEST_F(NumberGameEnd, AServerSwitchFoundAtIdleEndsAutoPlayAndTheGame) {

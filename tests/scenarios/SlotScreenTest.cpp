@@ -58,6 +58,36 @@ TEST_F(SlotScreen, AutoPlaySwitchedOffFreesTheControlsAtIdleButNotInASpin) {
     EXPECT_FALSE(shown<ui::ToggleButton>("buttonAutoPlay").toggled());
 }
 
+TEST_F(SlotScreen, AutoPlayWithoutADelaySwitchedOffInASpinFreesNothingBeforeItsEnd) {
+    alterConfig("quillora", [](Json& config) { config["game"].erase("autoPlayDelay"); });
+    enterGame("quillora");
+    force("loss");
+    force("loss");
+    tap("buttonAutoPlay");
+    runUntil([this] { return server.requestsOf("/slotgame/spin").size() == 2; });
+    tap("buttonAutoPlay");
+    EXPECT_THAT(usable(), ElementsAre("AutoPlay"));
+    reach(State::GAME_IDLE);
+    EXPECT_THAT(usable(), AT_IDLE);
+}
+
+TEST_F(SlotScreen, SoundsSwitchedOffStayOffAtTheNextVisitAndTheMusicHasItsOwnSwitch) {
+    enterGame("quillora");
+    const bool& soundActive = get<lobby::GameManagerModel>().soundActive;
+    tap("buttonSoundBackground");
+    EXPECT_TRUE(soundActive);
+    tap("buttonSound");
+    EXPECT_FALSE(soundActive);
+
+    tap("buttonExit");
+    runUntil(screenIs("menu"));
+    enterGame("quillora");
+    EXPECT_TRUE(shown<ui::ToggleButton>("buttonSound").toggled());
+    EXPECT_FALSE(shown<ui::ToggleButton>("buttonSoundBackground").toggled());
+    tap("buttonSound");
+    EXPECT_TRUE(soundActive);
+}
+
 TEST_F(SlotScreen, EachStartKeyCountsOnceWhileItIsHeld) {
     enterGame("quillora");
     auto& starts = record<game::StartClicked>();
@@ -116,6 +146,7 @@ TEST_F(SlotScreen, TheDebugWindowForcesTheNextSpinOnlyAndGoesWithItsGame) {
     EXPECT_EQ(enter(1, "001"), "1");
     for (const auto& [reel, stop] : {std::pair{0, "10"}, {2, "29"}, {3, "25"}, {4, "27"}})
         enter(reel, stop);
+    tap("REPAIR");
     tap("ADD");
     tap("EXIT");
 

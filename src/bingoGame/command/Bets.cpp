@@ -4,7 +4,7 @@
 #include "bingoGame/model/BingoNumberModel.hpp"
 #include "bingoGame/model/BingoNumberPayModel.hpp"
 #include "core/CommandMap.hpp"
-#include "game/model/vo/Credits.hpp"
+#include "game/command/Bets.hpp"
 #include "lobby/model/CreditModel.hpp"
 
 namespace korvane::bingoGame {
@@ -17,12 +17,7 @@ constexpr int MAX_STEPS_DOWN = 10'000;
 } // namespace
 
 void BingoBetClickedCommand::execute() const {
-    if (clicked.type.empty() && credits.betPerLine() == credits.maxBetPerLine())
-        credits.decreaseBetPerLine(true);
-    else if (clicked.type.empty() || clicked.type == game::SelectorType::INCREASE)
-        credits.increaseBetPerLine();
-    else if (clicked.type == game::SelectorType::DECREASE)
-        credits.decreaseBetPerLine();
+    game::stepBet(credits, clicked);
     commands.execute<CheckForMaxWinCommand>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "baseGame/signal/Events.hpp"
 #include "bingoGame/model/BingoConfigModel.hpp"
+#include "bingoGame/model/BingoGameStateModel.hpp"
 #include "bingoGame/model/BingoNumberModel.hpp"
 #include "bingoGame/model/BingoNumberPayModel.hpp"
 #include "bingoGame/signal/Events.hpp"
@@ -9,14 +10,13 @@
 #include "bingoGame/view/NumberPay.hpp"
 #include "bingoGame/view/NumberResult.hpp"
 #include "bingoGame/view/NumberSelect.hpp"
-#include "core/CommandMap.hpp"
-#include "game/command/Teardown.hpp"
 #include "game/model/FreeSpinModel.hpp"
 #include "game/signal/CreditEvents.hpp"
 #include "game/signal/FreeSpinEvents.hpp"
 #include "game/signal/PayLineEvents.hpp"
 #include "game/signal/SessionEvents.hpp"
 #include "game/signal/StateEvents.hpp"
+#include "game/view/BuildScreen.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "net/model/UserModel.hpp"
@@ -33,7 +33,7 @@ constexpr core::Priority FIRST{1};
 void IBingoGameMediator::initialize() {
     view.loginType = user.loginType;
     listen(initializeGame, [this] { buildScreen(); });
-    idle.add(scope, &view, &IBingoGame::bingoGameIdle);
+    listen(idle, [this] { showIdle(); });
     started.add(scope, &view, &IBingoGame::bingoGameStarted);
     listen(noMoreCredits, [this](const game::NoMoreCreditsVO& credits) { view.noMoreCredits(credits.noMoreCredits); });
     autoPlayChanged.add(scope, &view, &IBingoGame::autoPlayChanged);
@@ -58,13 +58,15 @@ void IBingoGameMediator::destroy() const {
 }
 
 void IBingoGameMediator::buildScreen() const {
-    try {
-        view.initialize(*gameManager.assetManager, *config.uiConfig);
-    } catch (const std::exception& fault) {
-        return commands.execute<game::AbortGameCommand>(
-            game::AbortGameVO{.reason = fault.what(), .sendExitGame = false});
-    }
-    gameInitialized.dispatch();
+    game::buildScreenOrAbort(commands, gameInitialized,
+                             [this] { view.initialize(*gameManager.assetManager, *config.uiConfig); });
+}
+
+void IBingoGameMediator::showIdle() const {
+    view.bingoGameIdle();
+    // In a pack without a delay between rounds, the next has begun before the screen hears of the idle.
+    if (state && state->state() == BingoGameState::GAME_STARTED)
+        view.bingoGameStarted();
 }
 
 void INumberSelectMediator::initialize() {
@@ -93,6 +95,7 @@ void INumberSelectMediator::destroy() const {
 void INumberResultMediator::initialize() {
     view.initialize(numbers.numberResultConfig.value(), config.serverConfig.value());
     listen(displaying, [this] { showDraw(false); });
+    idle.add(scope, &view, &INumberResult::gameIdle);
     started.add(scope, &view, &INumberResult::gameStarted);
     relay(view.oneNumberResultComplete, numberLanded);
     relay(view.powerSignal, powerStarted);
@@ -119,6 +122,7 @@ void INumberPayMediator::initialize() {
     updatePays.add(scope, &view, &INumberPay::updateBingoPays);
     betUpdated.add(scope, &view, &INumberPay::betUpdated);
     numberLanded.add(scope, &view, &INumberPay::oneNumberDisplayComplete);
+    idle.add(scope, &view, &INumberPay::gameIdle);
     started.add(scope, &view, &INumberPay::gameStarted);
 
     if (numbers.selectedNumbers && numbers.wonNumbers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Injector.hpp"
 #include "core/Mediator.hpp"
 
 namespace korvane::core {
@@ -40,6 +41,7 @@ class BingoConfigModel;
 class BingoNumberModel;
 class BingoNumberPayModel;
 class IBingoGame;
+class IBingoGameStateModel;
 class INumberPay;
 class INumberResult;
 class INumberSelect;
@@ -63,6 +65,7 @@ struct IBingoGameMediator : core::Mediator {
     const lobby::GameManagerModel& gameManager;
     const net::UserModel& user;
     core::CommandMap& commands;
+    core::Lazy<IBingoGameStateModel> state;
     game::InitializeGame& initializeGame;
     game::GameInitialized& gameInitialized;
     BingoGameIdle& idle;
@@ -85,8 +88,8 @@ struct IBingoGameMediator : core::Mediator {
     void destroy() const;
 
 private:
-    /// A screen that cannot be built ends the game.
     void buildScreen() const;
+    void showIdle() const;
 };
 
 struct INumberSelectMediator : core::Mediator {
@@ -113,6 +116,7 @@ struct INumberResultMediator : core::Mediator {
     const BingoNumberModel& numbers;
     const BingoNumberPayModel& pays;
     const game::FreeSpinModel& freeSpins;
+    BingoGameIdle& idle;
     BingoGameStarted& started;
     BingoStartDisplayingNumbers& displaying;
     OneNumberResultDisplayComplete& numberLanded;
@@ -135,6 +139,7 @@ struct INumberPayMediator : core::Mediator {
     UpdateBingoPays& updatePays;
     game::BetUpdated& betUpdated;
     OneNumberResultDisplayComplete& numberLanded;
+    BingoGameIdle& idle;
     BingoGameStarted& started;
 
     void initialize();

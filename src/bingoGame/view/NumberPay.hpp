@@ -46,6 +46,9 @@ public:
                             const lobby::CurrencyChanger& changer) = 0;
     virtual void destroy() = 0;
 
+    /// The mark stays on show.
+    virtual void gameIdle() {}
+
     /// These three also take the mark away.
     virtual void updateBingoPays(const UpdateBingoPaysVO& update) = 0;
     virtual void betUpdated(const game::BetVO& bet) = 0;

@@ -35,7 +35,9 @@ public:
     virtual void initialize(const NumberResultConfigVO& layout, const BingoServerConfigVO& rules) = 0;
     virtual void destroy() = 0;
 
-    /// Empties the strip. Until then the last draw stays on show.
+    /// The last draw stays on show.
+    virtual void gameIdle() {}
+    /// Empties the strip.
     virtual void gameStarted() = 0;
     virtual void displayNumbers(ShownDraw shown) = 0;
 };

@@ -27,6 +27,8 @@ public:
     virtual void initialize(const NumberSelectConfigVO& layout, const BingoServerConfigVO& rules) = 0;
     virtual void destroy() = 0;
 
+    /// The grid stays locked until the idle.
+    virtual void gameEnded() {}
     /// Takes touches again, unless free rounds run. The last draw's marks stay.
     virtual void gameIdle() = 0;
     /// Locks the grid and clears the last draw's marks.

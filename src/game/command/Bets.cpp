@@ -23,7 +23,7 @@ bool betweenSpins(const ISlotGameStateModel& state) {
 
 } // namespace
 
-void SlotBetClickedCommand::execute() const {
+void stepBet(lobby::CreditModel& credits, const BetClickedVO& click) {
     const bool cycles = click.type.empty();
     if (cycles && credits.betPerLine() == credits.maxBetPerLine())
         credits.decreaseBetPerLine(true);
@@ -31,6 +31,10 @@ void SlotBetClickedCommand::execute() const {
         credits.increaseBetPerLine();
     else if (click.type == SelectorType::DECREASE)
         credits.decreaseBetPerLine();
+}
+
+void SlotBetClickedCommand::execute() const {
+    stepBet(credits, click);
 }
 
 void MaxBetClickedCommand::execute() const {

@@ -15,7 +15,10 @@ struct RequestPayLineDisplay;
 struct RequestPayLineDisplayVO;
 struct StartClicked;
 
-/// Steps the bet. A selector without a direction runs up to the affordable maximum and wraps to the minimum.
+/// What a bet selector does in both kinds of game. One without a direction runs up to the affordable maximum and wraps
+/// to the minimum.
+void stepBet(lobby::CreditModel& credits, const BetClickedVO& click);
+
 struct SlotBetClickedCommand {
     const BetClickedVO& click;
     lobby::CreditModel& credits;

@@ -86,6 +86,16 @@ TEST_F(Reels, MoveEvenlyOnWholePixelsWhenAStepIsNoWholeNumberOfFrames) {
     }
 }
 
+TEST_F(Reels, RestOnExactScaledSizesAtFirstAndOnWholePixelsAfterASpin) {
+    assets.textureScale = 0.505;
+    build();
+    const auto middleOfLastRow = [this] { return reel(2).column().itemInRow(2)->displayObject()->y(); };
+    EXPECT_DOUBLE_EQ(reel(2).x(), 101);
+    EXPECT_DOUBLE_EQ(middleOfLastRow(), 2.5 * 50.5);
+    spinTo({1, 2, 3, 4, 5});
+    EXPECT_DOUBLE_EQ(middleOfLastRow(), 2.5 * 50);
+}
+
 TEST_F(Reels, StopOnTheirScheduleAndOnTheStripsWithWhichTheSpinBegan) {
     config->startSpinOffset = 0.1;
     build();

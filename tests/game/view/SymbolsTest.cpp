@@ -1,5 +1,6 @@
 #include "engine/display/Image.hpp"
 #include "game/slotGame/view/freeSpin/ExtraScatterViews.hpp"
+#include "game/slotGame/view/payLine/PayLineHolders.hpp"
 #include "game/slotGame/view/payLine/TextureMaskStyle.hpp"
 #include "game/view/ReelsFixture.hpp"
 
@@ -110,6 +111,16 @@ TEST_F(SymbolPool, TheSpecialSymbolHasItsExtraEffectsOnlyWhileTheHolderShowsIt) 
     EXPECT_EQ(holder->numChildren(), 0u);
 }
 
+TEST_F(SymbolPool, CopiesOfASymbolsEffectsLeaveOutItsPicturesAndAreNotAttached) {
+    symbol("a").reelItemComponents = {ui::MovieClipReelComponentVO(), ui::TweenReelComponentVO{.scale = 2},
+                                      ui::ShineFilterReelComponentVO()};
+    const auto pool = makePool();
+    SymbolItem& item = *pool->getSymbol("b");
+    EXPECT_EQ(pool->getSpecialSymbolComponents("a", item).size(), 2u);
+    EXPECT_TRUE(pool->getSpecialSymbolComponents("z", item).empty());
+    EXPECT_TRUE(item.components().empty());
+}
+
 TEST_F(SymbolPool, TheMiniReelLandsOnEachSymbolThatItsStripHas) {
     const auto popUp = stage.add<ExtraScatterPopUp>(engine);
     const ui::UILayerVO layer{.children = {{.id = "${containerLayer}", .width = CELL, .height = CELL}},
@@ -128,6 +139,23 @@ TEST_F(SymbolPool, TheMiniReelLandsOnEachSymbolThatItsStripHas) {
     popUp->startAnimation("t");
     EXPECT_FALSE(miniReel.visible());
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("extraData")));
+}
+
+using LineHolder = test::EngineFixture;
+
+TEST_F(LineHolder, IsDimmedWhileItsLineIsNotSelectedAndStillTakesTouches) {
+    const auto holder = stage.add<PayLineHolderLineNumber>();
+    holder->setDefaultState(std::make_shared<engine::Image>(engine::Texture::solid(20, 20, engine::WHITE)));
+    holder->payLines = {3};
+    int triggers = 0;
+    holder->triggered().add(scope, [&] { ++triggers; });
+
+    holder->setLinesSelected(3);
+    tap(*holder);
+    EXPECT_EQ(holder->alpha(), 0.5);
+    EXPECT_EQ(triggers, 1);
+    holder->setLinesSelected(4);
+    EXPECT_EQ(holder->alpha(), 1);
 }
 
 using TextureMask = test::EngineFixture;

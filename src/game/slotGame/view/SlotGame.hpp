@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/vo/GameLocale.hpp"
+#include "game/model/vo/Reels.hpp"
 #include "game/signal/FreeSpinEvents.hpp"
 #include "game/slotGame/view/SlotControls.hpp"
 #include "game/view/GameScreen.hpp"
@@ -21,6 +22,11 @@ class WinLineBoxManager;
 
 struct ContainerLayerName {
     static constexpr std::string_view FREE_SPIN_SPECIAL_SYMBOL_HOLDER = "freeSpinSpecialSymbolHolder";
+};
+
+/// Where all reels stop, in the form in which a whole screen is told of it.
+struct OldReelPositionsVO {
+    ReelPositions positions;
 };
 
 /// What a slot game's screen is built from.
@@ -46,6 +52,7 @@ public:
     virtual void setAutoPlay(bool active) = 0;
     /// The look follows at the next idle.
     virtual void freeSpinActive(bool active) = 0;
+    void isFreeSpinActive(bool active) { freeSpinActive(active); }
 
     virtual void gameIdle() = 0;
     virtual void freeSpinResumed() = 0;
@@ -56,6 +63,11 @@ public:
     virtual void bonusStarted() = 0;
     virtual void gameEnded() = 0;
     virtual void noMoreCredits(bool none) = 0;
+
+    /// These three are for a screen that drives its reels itself. SlotGame leaves that to their own mediators.
+    virtual void reelPositionsAvailable(const OldReelPositionsVO& /*positions*/) {}
+    virtual void stopAvailable() {}
+    virtual void stopReels() {}
 
     virtual void displayGamePopUp() = 0;
     /// False when the game has no such pop-up, so that nothing will report its end.

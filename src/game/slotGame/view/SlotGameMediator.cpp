@@ -1,6 +1,8 @@
 #include "game/slotGame/view/SlotGameMediator.hpp"
 
-#include "game/command/Teardown.hpp"
+#include "baseGame/model/IBaseGameStateModel.hpp"
+#include "game/model/vo/SlotGameState.hpp"
+#include "game/view/BuildScreen.hpp"
 
 namespace korvane::game {
 
@@ -11,20 +13,24 @@ void ISlotGameMediator::initialize() {
 }
 
 void ISlotGameMediator::buildScreen() const {
-    try {
+    buildScreenOrAbort(commands, gameInitialized, [this] {
         view.initialize({.assets = *gameManager.assetManager,
                          .ui = *config.uiConfig,
                          .boxes = boxes,
                          .loginType = user.loginType,
                          .soundActive = gameManager.soundActive});
-    } catch (const std::exception& fault) {
-        return commands.execute<AbortGameCommand>(AbortGameVO{.reason = fault.what(), .sendExitGame = false});
-    }
-    gameInitialized.dispatch();
+    });
+}
+
+void ISlotGameMediator::showIdle() const {
+    view.gameIdle();
+    // In a pack without a delay between rounds, the next has begun before the screen hears of the idle.
+    if (state && state->state() == SlotGameState::GAME_STARTED)
+        view.startGame();
 }
 
 void ISlotGameMediator::followRound() {
-    listen(gameIdle, [this] { view.gameIdle(); });
+    listen(gameIdle, [this] { showIdle(); });
     listen(gameStarted, [this] { view.startGame(); });
     listen(payLinesStarted, [this] { view.paylinesStarted(); });
     listen(askForGamble, [this] { view.askForGamble(); });

@@ -14,6 +14,10 @@
 #include "lobby/model/GameManagerModel.hpp"
 #include "net/model/UserModel.hpp"
 
+namespace korvane::baseGame {
+class IBaseGameStateModel;
+}
+
 namespace korvane::game {
 
 struct ISlotGameMediator : core::Mediator {
@@ -24,6 +28,7 @@ struct ISlotGameMediator : core::Mediator {
     const net::UserModel& user;
     WinLineBoxManager& boxes;
     core::CommandMap& commands;
+    core::Lazy<baseGame::IBaseGameStateModel> state;
 
     InitializeGame& initializeGame;
     GameInitialized& gameInitialized;
@@ -51,6 +56,7 @@ struct ISlotGameMediator : core::Mediator {
 
 private:
     void buildScreen() const;
+    void showIdle() const;
     void followRound();
     void followFreeSpins();
 };

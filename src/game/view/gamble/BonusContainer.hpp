@@ -58,7 +58,7 @@ public:
 
 private:
     void onChildAdded(const engine::DisplayObjectPtr& child) override;
-    /// Null, after an error, when the child is not of the kind that its name implies.
+    /// Null, after a warning, when the child is not of the kind that its name implies.
     template <class Kind>
     std::shared_ptr<Kind> expect(const engine::DisplayObjectPtr& child) const;
     void addControl(const engine::DisplayObjectPtr& child, void (BonusContainer::*onPress)(const std::string&));
