@@ -16,6 +16,7 @@
 
 #include <map>
 #include <numbers>
+#include <set>
 
 namespace korvane::test {
 namespace {
@@ -29,7 +30,34 @@ struct Shell : ClientTest {
     core::Scope scope;
 };
 
-/// A device with a keychain and a rating prompt, whose screen settles when the test says so.
+/// Notes what it is asked to do.
+struct Controls final : platform::IDeviceControls {
+    std::string version() const override { return "1"; }
+    void openSettingsScreen() override { done.emplace_back("settings"); }
+    std::string setting(const std::string& key) const override { return settings.at(key); }
+    void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
+    void setDisplayMode(platform::DisplayMode mode) override { modes.push_back(mode); }
+    void setStatusBarColour(std::uint32_t rgb, double opacity) override {
+        done.push_back(fmt::format("bar {:x} {}", rgb, opacity));
+    }
+    int statusBarHeight() const override { return 24; }
+    bool setAutoStart(bool enabled) override { return enabled; }
+    void registerAlarmManager() override { done.emplace_back("alarms"); }
+    int setAlarm(double) override { return ++alarms; }
+    void cancelAlarm(int id) override { done.push_back(fmt::format("cancel {}", id)); }
+    void setOrientationEvents(bool) override {}
+    bool screenReaderEnabled() const override { return false; }
+    void addOverlay(const platform::Image&) override { covered = true; }
+    void removeOverlay() override { covered = false; }
+
+    std::vector<std::string> done;
+    std::vector<platform::DisplayMode> modes;
+    std::map<std::string, std::string> settings;
+    int alarms = 0;
+    bool covered = false;
+};
+
+/// A device with a keychain, controls and a rating prompt, whose screen settles when the test says so.
 struct Phone final : platform::DesktopSystem, platform::IKeychain, platform::IRatingPrompt {
     explicit Phone(platform::OffscreenWindow& screen) : DesktopSystem(screen, nullptr) {
         while (screen.dispatchNextEvent()) {
@@ -41,16 +69,19 @@ struct Phone final : platform::DesktopSystem, platform::IKeychain, platform::IRa
     void set(const std::string& key, const std::string& value) override { secrets[key] = value; }
     void remove(const std::string& key) override { secrets.erase(key); }
 
+    platform::IDeviceControls* controls() override { return &device; }
+
     IRatingPrompt* ratingPrompt() override { return this; }
     std::string version() const override { return "1"; }
     std::string state() const override { return "new"; }
     void configure(const platform::RatingSettings& settings) override { rating = settings; }
     void applicationLaunched() override { throw std::runtime_error("no store"); }
     void significantEvent() override {}
-    void showDialog() override {}
+    void showDialog() override { dialogEvent.dispatch("dialog shown"); }
 
     std::map<std::string, std::string> secrets;
     platform::RatingSettings rating;
+    Controls device;
 };
 
 /// A client that has not started yet.
@@ -209,6 +240,17 @@ TEST_F(Shell, ALostContextIsCoveredUntilTheTexturesAreBack) {
     EXPECT_FALSE(get<Preloader>().shown());
 }
 
+TEST_F(Shell, TheStageListenerPausesResumesAndLogsOut) {
+    logInAsGuest();
+    auto& listener = get<lobby::StageListenerService>();
+    listener.onDeactivated();
+    EXPECT_FALSE(engine().started() || window().keepsAwake());
+    listener.onActivated();
+    EXPECT_TRUE(engine().started() && window().keepsAwake());
+    listener.logout();
+    EXPECT_EQ(screen(), "lobby");
+}
+
 TEST_F(Shell, TheDeviceServicesServeTheDesktop) {
     start();
     EXPECT_TRUE(window().keepsAwake());
@@ -236,12 +278,70 @@ TEST_F(Shell, AKeychainValueIsNeverLoggedAndAFailingRatingPromptStopsNothing) {
     auto& application = waiting.client.get<lobby::IApplicationService>();
     application.setKeychainValue("pin", "open sesame");
     EXPECT_EQ(application.getKeychainValue("pin"), "open sesame");
-    waiting.client.get<lobby::IApplicationRaterService>().init();
+    auto& rater = dynamic_cast<lobby::ApplicationRaterService&>(waiting.client.get<lobby::IApplicationRaterService>());
+    rater.init();
+    rater.askForRating();
     scope.clear();
 
     EXPECT_THAT(console, testing::Not(Contains(HasSubstr("sesame"))));
-    EXPECT_THAT(console, Contains("ERROR::no store"));
+    EXPECT_THAT(console, testing::IsSupersetOf({"ERROR::no store", "dialog shown"}));
     EXPECT_EQ(waiting.phone.rating.daysUntilPrompt, 7);
+}
+
+TEST_F(Shell, TheDemonstrationsWorkAPhonesControlsAndAreHarmlessOnTheDesktop) {
+    using Service = lobby::ApplicationService;
+    const auto demonstrate = [](app::Client& client) {
+        auto& service = dynamic_cast<Service&>(client.get<lobby::IApplicationService>());
+        for (const auto operation : {&Service::defaults_setValue,
+                                     &Service::defaults_getValue,
+                                     &Service::defaults_setObject,
+                                     &Service::defaults_getObject,
+                                     &Service::keychain_remove,
+                                     &Service::settings_openSettingsScreen,
+                                     &Service::settings_set,
+                                     &Service::settings_get,
+                                     &Service::setDisplayMode_NORMAL,
+                                     &Service::setDisplayMode_FULLSCREEN,
+                                     &Service::setDisplayMode_FULLSCREEN_WITH_STATUSBAR,
+                                     &Service::setDisplayMode_IMMERSIVE,
+                                     &Service::setDisplayMode_UI_NAVIGATION_VISIBLE,
+                                     &Service::setDisplayMode_UI_NAVIGATION_LOW_PROFILE,
+                                     &Service::setDisplayMode_UI_NAVIGATION_HIDE,
+                                     &Service::setStatusBarColour,
+                                     &Service::getStatusBarHeight,
+                                     &Service::setAutoStart,
+                                     &Service::cancelAlarm,
+                                     &Service::setAlarm,
+                                     &Service::setAlarm,
+                                     &Service::cancelAlarm,
+                                     &Service::printAccessibility,
+                                     &Service::startGeneratingDeviceOrientationEvents,
+                                     &Service::stopGeneratingDeviceOrientationEvents,
+                                     &Service::addOverlay}) {
+            (service.*operation)();
+        }
+        EXPECT_THAT(service.getDefaultString("test"), testing::MatchesRegex("some_value_[0-9]{1,3}"));
+    };
+    launch();
+    demonstrate(client());
+    quit();
+
+    store.hold();
+    Waiting waiting(*this);
+    waiting.screen.resized.dispatch();
+    waiting.screen.resized.dispatch();
+    waiting.client.frame(FRAME);
+    waiting.phone.set("test", "kept");
+    demonstrate(waiting.client);
+    const Controls& device = waiting.phone.device;
+    EXPECT_THAT(device.done, ElementsAre("alarms", "settings", "bar ff0000 0.4", "cancel 1"));
+    EXPECT_EQ(std::set(device.modes.begin(), device.modes.end()).size(), 7U);
+    EXPECT_TRUE(waiting.phone.secrets.empty());
+    EXPECT_EQ(device.orientationChanged.listenerCount(), 0U);
+    waiting.client.frame(4.5);
+    EXPECT_TRUE(device.covered);
+    waiting.client.frame(1);
+    EXPECT_FALSE(device.covered);
 }
 
 TEST(CryptingHelper, WorksInPlaceAndOnlyUnderTheSameKey) {

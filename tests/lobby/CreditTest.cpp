@@ -237,5 +237,12 @@ TEST(Currency, AmountsReadAsMoneyOrAsGroupedWholeNumbers) {
     }
 }
 
+TEST(Currency, AnotherFormatterWritesOnlyMoney) {
+    CurrencyChanger changer{.currencyFormatter = [](Money cents) { return fmt::format("{} cents", cents); }};
+    EXPECT_EQ(changer.formatByModel(1234), "1,234");
+    changer.balanceCurrencyEnabled = true;
+    EXPECT_EQ(changer.formatByModel(1234), "1234 cents");
+}
+
 } // namespace
 } // namespace korvane::lobby

@@ -10,7 +10,9 @@
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
+#include "lobby/model/LobbyBalanceModel.hpp"
 #include "lobby/model/LobbyModel.hpp"
+#include "lobby/service/ApplicationService.hpp"
 #include "lobby/service/LoaderService.hpp"
 #include "lobby/service/SoundService.hpp"
 #include "lobby/signal/Events.hpp"
@@ -116,6 +118,7 @@ TEST_F(GameHosting, TheReturnRestoresTheLobbysStageAndFontsAndTakesTheGamesSound
     EXPECT_EQ(assets.assetCount(), 0);
     EXPECT_EQ(assets.textureScale, 1);
     EXPECT_FALSE(get<LobbyModel>().soundActive);
+    EXPECT_EQ(get<IApplicationService>().getDefaultString("lobbySoundEnabled"), "true");
     EXPECT_FALSE(get<ILobbySoundService>().active());
 }
 
@@ -144,7 +147,7 @@ TEST_F(GameHosting, ThePreloaderShowsProgressAndGoesAfterAMinute) {
 }
 
 TEST_F(GameHosting, AnUnlistedGameIsASlotGameWhosePreloaderLeavesOutWhatIsMissing) {
-    configureLobby([](Json& config) { config["preloader"][0]["textureBg"] = "none"; });
+    configureLobby([](Json& config) { config["preloader"].push_back({{"game", "unlisted"}, {"textureBg", "none"}}); });
     logInAsGuest();
     choose("unlisted");
     EXPECT_EQ(get<GameManagerModel>().currentGame()->type, "slotGame");
@@ -193,6 +196,19 @@ TEST_F(GameHosting, TheLobbyTakesTheBalanceOfAnInitReplyOrElseFinishesItsOwnCoun
     choose();
     leave();
     EXPECT_EQ(shownBalance(), 1000);
+}
+
+TEST_F(GameHosting, ABalancePushedWhileTheGameLoadsCountsAtOnceOnBothSides) {
+    useRemoteConfiguration();
+    logInWithPack();
+    store.hold();
+    choose();
+    run(2);
+    const auto& pushes = record<NewBalanceReceived>();
+    server.credit(700);
+    runUntil([&] { return !pushes.empty(); });
+    EXPECT_EQ(get<CreditModel>().balance(), server.balance());
+    EXPECT_EQ(get<LobbyBalanceModel>().balance(), server.balance());
 }
 
 TEST_F(GameHosting, AReadableRemoteConfigurationBeatsTheStoredOne) {

@@ -3,6 +3,11 @@
 #include "lobby/signal/Events.hpp"
 #include "support/ClientTest.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace korvane::lobby {
 namespace {
 
@@ -39,6 +44,21 @@ protected:
             const auto path = packFolder(pack.id) / file.first;
             return files.exists(path) && files.read(path) == file.second;
         });
+    }
+
+    /// Downloads in a copy of this process, which is killed after that many changes to the disk. Tells whether it was.
+    bool killedWhileDownloading(int changes) {
+        const pid_t child = fork();
+        if (child == 0) {
+            files.beforeChange = [&](const platform::Path&) {
+                if (changes-- == 0)
+                    raise(SIGKILL);
+            };
+            logger.contain([this] { download(pack.id); });
+            _exit(0);
+        }
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     const TestPack pack{"quillora"};
@@ -128,7 +148,6 @@ TEST_F(GamePacks, AnIdThatCouldSteerAPathIsNeverAskedFor) {
     EXPECT_THAT(store.requests, IsEmpty());
 }
 
-/// A disk that takes no more changes is also what a client killed at that point leaves behind.
 TEST_F(GamePacks, WhereverTheDiskStopsTheGameIsInstalledWholeOrNotAtAll) {
     allowWarning("the disk is full");
     logInAsGuest();
@@ -150,6 +169,18 @@ TEST_F(GamePacks, WhereverTheDiskStopsTheGameIsInstalledWholeOrNotAtAll) {
     restart();
     EXPECT_EQ(state(), "gameAvaiable");
     EXPECT_FALSE(files.exists(files.storageRoot() / "zip"));
+}
+
+TEST_F(GamePacks, WhereverTheClientIsKilledTheGameIsInstalledWholeOrNotAtAll) {
+    logInAsGuest();
+    std::set<bool> installedWhenKilled;
+    for (int changes = 0; killedWhileDownloading(changes); ++changes) {
+        installedWhenKilled.insert(packIsWhole());
+        EXPECT_EQ(files.exists(packFolder(pack.id)), packIsWhole()) << changes;
+    }
+    EXPECT_THAT(installedWhenKilled, ElementsAre(false, true));
+    restart();
+    EXPECT_EQ(state(), "gameAvaiable");
 }
 
 TEST_F(GamePacks, AMarkStartsOnlyItsOwnGame) {

@@ -2,12 +2,15 @@
 
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
+#include "engine/controls/toolkit/Theme.hpp"
 #include "engine/display/Stage.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/LobbyModel.hpp"
 #include "lobby/model/LobbyScreenManagerModel.hpp"
+#include "lobby/model/LobbyStateModel.hpp"
 #include "lobby/service/ApplicationService.hpp"
+#include "lobby/service/LoaderService.hpp"
 #include "lobby/signal/Events.hpp"
 #include "platform/media/SoundManager.hpp"
 #include "support/ClientTest.hpp"
@@ -62,6 +65,25 @@ TEST_F(StartUp, ReachesTheStartScreenOnceAndInOrder) {
     EXPECT_EQ(engine().stage().stageWidth(), 1920);
 }
 
+TEST_F(StartUp, AThemeThatLoadsItselfCountsWhenItCompletesAndReadinessComesOnlyOnce) {
+    store.hold();
+    launch();
+    const auto& initialized = record<LobbyInitialized>();
+    core::Signal<> completed;
+    get<ILobbyLoaderService>().addTheme(std::make_shared<engine::toolkit::Theme>(), completed);
+    EXPECT_FALSE(get<LobbyStateModel>().themeLoaded());
+    completed.dispatch();
+    EXPECT_TRUE(get<LobbyStateModel>().themeLoaded());
+    EXPECT_THAT(initialized, IsEmpty());
+
+    expectWarning(" theme was already loaded");
+    expectWarning("assets were already loaded");
+    store.release();
+    start();
+    get<LobbyStateModel>().setAssetsLoaded();
+    EXPECT_THAT(initialized, SizeIs(1));
+}
+
 TEST_F(StartUp, SpeaksEachLanguageAndKeepsTheStoredOne) {
     for (const std::string code : {"eng", "de", "hr"}) {
         store.alter(StorePath::lobbyLocale(code), [&](Json& texts) {
@@ -77,6 +99,11 @@ TEST_F(StartUp, SpeaksEachLanguageAndKeepsTheStoredOne) {
         restart();
         EXPECT_EQ(lobbyText("noConnection"), "in " + code);
     }
+
+    get<LobbyLocaleModel>().setLocale("de");
+    EXPECT_EQ(lobbyText("noConnection"), "in eng");
+    get<LocaleUpdated>().dispatch();
+    EXPECT_EQ(lobbyText("noConnection"), "in de");
 
     expectWarning("message requested is null for id: NoConnection");
     EXPECT_EQ(lobbyText("NoConnection"), "");
@@ -152,11 +179,13 @@ TEST_F(StartUp, LoadsTheTexturesOfTheChosenScale) {
     configureLobby([](Json& config) {
         config["ui"]["ui"] = {
             {"width", 2427}, {"height", 1536}, {"scaleTextures", {2, 1, 0.5}}, {"forceScaleTexture", 0}, {"fps", 50}};
+        config["ui"]["ui"]["showStats"] = true;
     });
     start();
     EXPECT_EQ(engine().stage().stageWidth(), 1213.5);
     EXPECT_EQ(engine().stage().stageHeight(), 768);
     EXPECT_EQ(engine().frameRate(), 50);
+    EXPECT_TRUE(engine().statsShown());
     EXPECT_EQ(get<LobbyModel>().assetManager->textureScale, 0.5);
 }
 

@@ -1,8 +1,16 @@
+#include "net/command/Connection.hpp"
+
+#include "core/CommandMap.hpp"
 #include "engine/Engine.hpp"
 #include "engine/display/Stage.hpp"
+#include "lobby/command/Guards.hpp"
+#include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/NotificationModel.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/service/Connectivity.hpp"
+#include "net/service/ExtensionNetworkInfoService.hpp"
 #include "net/service/SocketService.hpp"
+#include "platform/network/ConnectivityExtension.hpp"
 #include "support/ClientTest.hpp"
 
 namespace korvane::test {
@@ -141,6 +149,85 @@ TEST_F(Connection, ThePollIntervalCreepsUpToItsBoundAndStaysThere) {
     server.start();
     runUntil(noticeIs(""));
     EXPECT_EQ(monitor().pollInterval(), 1500);
+}
+
+TEST_F(Connection, AutomaticLoginsLostWithTheConnectionEndOnTheStartScreen) {
+    useStandIns = true;
+    storeDefault("facebook", "facebookAutoLoginTrue");
+    configureLobby([](Json& config) { config["lobby"]["autoLogin"] = {{"username", "demo"}, {"password", "demo"}}; });
+    for (const char* cmd : {"/login", "/login-facebook"})
+        server.alterReplies(cmd, [](Json& reply) { reply = nullptr; });
+    start();
+    settle();
+    EXPECT_EQ(screen(), "");
+
+    server.dropConnection();
+    runUntil(screenIs("lobby"));
+    EXPECT_FALSE(engine().nativeOverlay().childByName("preloader"));
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Connection, AReportUnderALiveSocketRepeatsAResumeOfferOrElseLiftsTheOverlay) {
+    const auto afterReport = [this] {
+        get<lobby::NotificationModel>().showLoading("wait");
+        get<lobby::NetworkStatusChanged>().dispatch({.active = true});
+        return notice();
+    };
+    start();
+    EXPECT_EQ(afterReport(), "");
+
+    server.alterNextReply("/hello", [](Json& reply) { reply["data"]["resumable"] = {{"gameId", "quillora"}}; });
+    logIn();
+    EXPECT_THAT(afterReport(), testing::HasSubstr("Quillora"));
+}
+
+TEST_F(Connection, WithReconnectingOffTheNewHelloLogsThePlayerOut) {
+    logIn();
+    get<lobby::LobbyModel>().reconnect = false;
+    server.dropConnection();
+    runUntil(sends("/logout"));
+    EXPECT_EQ(screen(), "lobby");
+}
+
+TEST_F(Connection, ASocketClosedByHandIsGuardedToldOfAndConnectedAgain) {
+    start();
+    auto& commands = get<core::CommandMap>();
+    get<net::ISocketService>().disconnect();
+    EXPECT_FALSE(commands.approves<lobby::SOCKETConnectionGuard>());
+    commands.execute<net::DisplayNoConnectionCommand>();
+    commands.execute<net::ReconnectSocketCommand>();
+    settle();
+    EXPECT_TRUE(commands.approves<lobby::SOCKETConnectionGuard>());
+
+    EXPECT_EQ(notice(), lobbyText("noConnection"));
+    tap("notificationMessage/buttonClosePopUp");
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Connection, TheSystemsOwnVerdictIsReportedWhileListeningAndAnUnknownOneCountsAsOnline) {
+    struct : platform::IConnectivityExtension {
+        bool present = true;
+        bool up = false;
+
+        bool supported() const override { return present; }
+        bool connected() const override { return up; }
+    } extension;
+    lobby::NetworkStatusChanged status;
+    const auto& reports = record(status);
+    net::ExtensionNetworkInfoService network(extension, logger, status);
+    network.init();
+    extension.statusChanged.dispatch();
+    network.listen = true;
+    extension.networkChanged.dispatch();
+    extension.up = true;
+    extension.statusChanged.dispatch();
+    EXPECT_THAT(reports, ElementsAre(testing::FieldsAre(false), testing::FieldsAre(true)));
+
+    extension.up = false;
+    EXPECT_FALSE(network.networkIsOnline());
+    extension.present = false;
+    expectWarning("cannot tell");
+    EXPECT_TRUE(network.networkIsOnline());
 }
 
 } // namespace

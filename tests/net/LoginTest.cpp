@@ -10,6 +10,7 @@
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/service/LoginService.hpp"
+#include "platform/media/SoundManager.hpp"
 #include "platform/storage/DefaultsStore.hpp"
 #include "support/ClientTest.hpp"
 
@@ -174,10 +175,14 @@ TEST_F(Login, ARefusedAutomaticLoginShowsItsNoticeOnTheStartScreenThoughASocialL
     storeDefault("facebook", "facebookAutoLoginTrue");
     configureLobby([](Json& config) { config["lobby"]["autoLogin"] = {{"username", "demo"}, {"password", "wrong"}}; });
     server.alterReplies("/login-facebook", [](Json& reply) { reply["success"] = false; });
-    start();
-    runUntil(noticeIs(lobbyText("loginFailed")));
-    EXPECT_EQ(screen(), "lobby");
-    EXPECT_FALSE(preloaderShows());
+    for (const bool socialNetwork : {false, true}) {
+        quit();
+        useStandIns = socialNetwork;
+        start();
+        runUntil(noticeIs(lobbyText("loginFailed")));
+        EXPECT_EQ(screen(), "lobby");
+        EXPECT_FALSE(preloaderShows());
+    }
 }
 
 TEST_F(Login, SwitchesThatTheHelloLeavesOutAreOn) {
@@ -295,7 +300,10 @@ TEST_F(Login, AGameIsRefusedAloudWhenGamesAreOffAndSilentlyBeforeTheHelloOrDurin
     get<lobby::GameListModel>().downloadStarted("brisqen");
     EXPECT_EQ(choose(), "");
     user().switchers->canPlayGame = false;
+    auto& effects = get<platform::SoundManager>().group("lobbyfx");
+    effects.stopAll();
     EXPECT_EQ(choose(), "Games disabled for this account. Please contact your administrator");
+    EXPECT_TRUE(effects.isPlaying("press_game"));
 }
 
 } // namespace

@@ -75,6 +75,10 @@ TEST_F(Push, SwitchesAreStoredAndGamesSwitchedOnAskForFreshOnes) {
     emergency(R"({"canPlayGamble":false})");
     EXPECT_FALSE(switches().canPlayGamble);
     EXPECT_EQ(notice(), "");
+    switches().canLogin = false;
+    emergency(R"({"canLogin":true})");
+    EXPECT_FALSE(switches().canLogin);
+
     emergency(R"({"canPlayGame":0})");
     EXPECT_FALSE(switches().canPlayGame);
     EXPECT_EQ(notice(), lobbyText("gamesDisabled"));
@@ -163,6 +167,15 @@ TEST_F(Push, WithoutItsPictureAClosedCasinoShowsAPageOrABlankCover) {
         emergency(R"({"canEnterStore":true})");
         EXPECT_FALSE(cover->shown() || panic().overlayUp());
     }
+}
+
+TEST_F(Push, ThePageKeepsCoveringAClosedCasinoThroughALostConnection) {
+    configureLobby([](Json& config) { config.erase("emergencyImage"); });
+    start();
+    push("/casino/disable");
+    server.stop();
+    runUntil(noticeIs(lobbyText("noConnection")));
+    EXPECT_TRUE(panic().webView->shown());
 }
 
 } // namespace

@@ -80,6 +80,19 @@ TEST_P(RealConnection, AWholeSessionOutlastsTheServer) {
     EXPECT_EQ(screen(), "lobby");
 }
 
+struct SecureConnection : RealConnection {};
+
+TEST_P(SecureConnection, AServerThatIsNotTrustedCountsAsOutOfReach) {
+    realNetwork = std::make_unique<platform::DesktopNetwork>(inbox, "");
+    launch();
+    const auto& connections = record<lobby::SocketServiceConnected>();
+    const auto& losses = record<lobby::SocketDisconnected>();
+    runUntil([&] { return losses.size() >= 2; });
+    EXPECT_THAT(connections, testing::IsEmpty());
+    EXPECT_EQ(notice(), lobbyText("noConnection"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OverTls, SecureConnection, testing::Values(Transport::Tls));
 INSTANTIATE_TEST_SUITE_P(Over, RealConnection, testing::Values(Transport::Plain, Transport::Tls),
                          [](const auto& test) { return test.param == Transport::Tls ? "Tls" : "Tcp"; });
 

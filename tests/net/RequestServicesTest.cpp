@@ -2,6 +2,7 @@
 #include "lobby/signal/Events.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
+#include "net/service/Cashier.hpp"
 #include "net/service/HTTPWebService.hpp"
 #include "net/service/SocketReAuthService.hpp"
 #include "support/ClientTest.hpp"
@@ -38,6 +39,13 @@ TEST_F(Cashier, APinIsAwaitedPastPushesAndAcrossTheLossThatItsRequestFound) {
     get<lobby::CashierPinRequested>().dispatch();
     settle();
     EXPECT_EQ(pins.size(), 1u);
+}
+
+TEST_F(Cashier, TheObsoleteOneAsksTheServerForNothing) {
+    settings.configurations.emplace_back([](core::Injector& injector) { net::CashierConfig{injector}.configure(); });
+    start();
+    get<net::ICashierServiceObsolete>().requestPin();
+    EXPECT_THAT(server.commands(), ElementsAre("/device"));
 }
 
 TEST_F(ReAuthentication, TwoRequestsRaiseOneAnswer) {
@@ -117,6 +125,22 @@ TEST_F(HttpService, WatchesRepliesUntilOneSetsTheToken) {
     http().sendToServerWithCRSF({{"a", 1}}, "/two");
     settle();
     EXPECT_THAT(tokens, ElementsAre("t1", "t2"));
+}
+
+TEST_F(HttpService, LogsNoSecretOfARequestOrAReply) {
+    start();
+    allowWarning("The HTTP reply is unreadable");
+    store.put("/whole", R"({"user":{"userToken":"secret"}})");
+    store.put("/cut", R"({"userToken":"secret)");
+    const auto& lines = record(logger.logged);
+    for (const char* path : {"/whole", "/cut"}) {
+        http().sendToServer({{"password", "secret"}}, path);
+        settle();
+    }
+    std::string log;
+    for (const core::LogLine& line : lines)
+        log += line.message;
+    EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("userToken"), testing::Not(testing::HasSubstr("secret"))));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/signal/FreeSpinEvents.hpp"
 #include "game/signal/ReelEvents.hpp"
 #include "game/signal/StateEvents.hpp"
+#include "lobby/model/CreditModel.hpp"
 #include "scenarios/SlotPlay.hpp"
 
 namespace korvane::test {
@@ -200,6 +201,32 @@ TEST_F(Kestamor, StopsATouchedReelFirstExpandsItsWildsAndPlaysItsCardsAsVideos) 
         EXPECT_FALSE(find("deckHolder/heart"));
         run(1);
     }
+}
+
+using SlotDeposit = SlotPlay;
+
+TEST_F(SlotDeposit, HeldAtATeardownItReachesTheLobbyAndNotTheNextGame) {
+    enterGame("quillora");
+    spin("lineWin", State::PAYLINES);
+    const core::Money before = shownBalance();
+    server.push("/credit/changed", {{"currentBalance", 5000}});
+    settle();
+    ASSERT_EQ(shownBalance(), before);
+
+    server.push("/emergency/action", {{"canPlayGame", false}});
+    runUntil(screenIs("menu"));
+    run(2);
+    EXPECT_EQ(textOf("lobbyBalance"), "5,000");
+
+    server.push("/emergency/action", {{"canPlayGame", true}});
+    server.alterReplies("/hello", [](Json& hello) { hello["data"].erase("resumable"); });
+    settle();
+    server.alterNextReply("/slotgame/init",
+                          [](Json& reply) { reply["data"]["response"]["creditsObject"]["credits"] = 300; });
+    enterGame("brisqen");
+    run(2);
+    EXPECT_EQ(textOf("displayCredits"), "300");
+    EXPECT_EQ(get<lobby::CreditModel>().win(), 0);
 }
 
 } // namespace

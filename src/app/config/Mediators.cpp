@@ -59,12 +59,12 @@ void AppConfig::mapMediators() const {
     mediators.map<IFreeSpinCollectPopUp, IFreeSpinCollectPopUpMediator>();
     mediators.map<ISpecialSymbolPopUp, ISpecialSymbolPopUpMediator>();
     mediators.map<IExtraScatterHolder, IExtraScatterHolderMediator>();
-    mediators.map<IInfoBox, IInfoBoxMediator>();
-    mediators.map<ISettingsBox, ISettingsBoxMediator>();
-    mediators.map<IGameDownloadConfirmBox, IGameDownloadConfirmBoxMediator>();
     mediators.map<IInAppBillingProductsBox, IInAppBillingProductBoxMediator>();
+    mediators.map<IInfoBox, IInfoBoxMediator>();
     mediators.map<IFreeCoinsBox, IFreeCoinsBoxMediator>();
+    mediators.map<ISettingsBox, ISettingsBoxMediator>();
     mediators.map<IScoreBoardBox, IScoreBoardBoxMediator>();
+    mediators.map<IGameDownloadConfirmBox, IGameDownloadConfirmBoxMediator>();
     mediators.map<IGameButton, IGameButtonMediator>();
     mediators.map<IGameDebugButton, IGameDebugButtonMediator>();
     mediators.map<IGameDebugWindow, IGameDebugWindowMediator>();

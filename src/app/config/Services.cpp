@@ -70,7 +70,7 @@ void AppConfig::mapServices() const {
 
     injector.singleton<GameChannel>();
     injector.singleton<IGameInitService, GameInitService>();
-    injector.singleton<IGameExitService, GameExitService>();
+    injector.eager<IGameExitService, GameExitService>();
     injector.singleton<ISpinService, SpinService>();
     injector.singleton<IBonusService, BonusService>();
     injector.singleton<ITargetService, TargetCodeService>();

@@ -6,6 +6,7 @@
 #include "game/model/vo/Pays.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@ namespace korvane::game {
 struct BalanceTweenStarted;
 struct BetUpdated;
 struct LinesSelectedUpdated;
+struct SymbolsConfigVO;
 struct WinUpdated;
 } // namespace korvane::game
 
@@ -46,6 +48,7 @@ public:
     int maxNumberOfLines = 0;
     std::string betType; // a game::BetType
     game::SymbolPaysVO symbolPaysVO;
+    std::shared_ptr<const game::SymbolsConfigVO> symbolsConfig;
 
     /// Forgets what the last game left behind. Raises nothing.
     void enterGame();

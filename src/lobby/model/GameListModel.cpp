@@ -16,6 +16,13 @@ LobbyGameButtonStateVO GameListModel::getGameState(std::string_view id) const {
     return {LobbyGameButtonStateVO::NOT_AVAILABLE};
 }
 
+void GameListModel::updateButtonState(const std::string& id, bool enabled) {
+    if (enabled)
+        disabledButtons.erase(id);
+    else
+        disabledButtons.insert(id);
+}
+
 void GameListModel::downloadStarted(std::string_view id) {
     setDownloading(id);
 }

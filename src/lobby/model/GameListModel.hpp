@@ -22,11 +22,14 @@ public:
     std::string gameResumeInProgress;
     /// The id of a game to start once it is downloaded, or empty.
     std::string autoStartInProgress;
+    /// The games whose buttons the menu has disabled. That does not change their state.
+    std::set<std::string> disabledButtons;
 
     /// Adds to the installed games, without an event.
     void setGameFoldersLoaded(const GameFoldersVO& folders);
     bool gameAvailable(std::string_view id) const { return _installed.contains(id); }
     LobbyGameButtonStateVO getGameState(std::string_view id) const;
+    void updateButtonState(const std::string& id, bool enabled);
 
     /// Each raises `GameListChanged`.
     void downloadStarted(std::string_view id);

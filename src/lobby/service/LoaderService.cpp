@@ -98,4 +98,9 @@ void LoaderService::addTheme(double scaleFactor) {
     _lobbyState.setThemeLoaded();
 }
 
+void LoaderService::addTheme(std::shared_ptr<engine::toolkit::Theme> theme, core::Signal<>& completed) {
+    _engine.setTheme(std::move(theme));
+    completed.addOnce(_scope, [this] { _lobbyState.setThemeLoaded(); });
+}
+
 } // namespace korvane::lobby

@@ -24,6 +24,10 @@ class AssetManager;
 class Engine;
 } // namespace korvane::engine
 
+namespace korvane::engine::toolkit {
+class Theme;
+}
+
 namespace korvane::lobby {
 
 class LobbyStateModel;
@@ -57,6 +61,8 @@ public:
     virtual void getFolderContents(std::string_view path) = 0;
     /// Builds the lobby's theme from the atlas "lobbyAtlas". Throws when that is missing.
     virtual void addTheme(double scaleFactor) = 0;
+    /// Takes a theme that loads its own assets. It counts as loaded when it raises `completed`.
+    virtual void addTheme(std::shared_ptr<engine::toolkit::Theme> theme, core::Signal<>& completed) = 0;
 };
 
 class IGameLoaderService : public virtual ILoaderService {};
@@ -76,6 +82,7 @@ public:
     void loadRemoteFiles(const std::vector<std::string>& urls, std::string_view component) override;
     void getFolderContents(std::string_view path) override;
     void addTheme(double scaleFactor) override;
+    void addTheme(std::shared_ptr<engine::toolkit::Theme> theme, core::Signal<>& completed) override;
 
 private:
     void loadQueue();

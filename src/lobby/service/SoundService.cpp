@@ -134,10 +134,7 @@ void SoundService::runAction(const std::string& action) {
     const auto bound = _soundsByAction.find(action);
     if (bound == _soundsByAction.end())
         return;
-    // A copy: a logged error can lose the connection, and that ends the game and this service with it.
-    for (const SoundVO& sound : std::vector(bound->second)) {
-        if (!_sounds)
-            return;
+    for (const SoundVO& sound : bound->second) {
         applyKills(sound.kill);
         if (sound.sound)
             play(sound, action);

@@ -1,6 +1,7 @@
 #include "lobby/view/Lobby.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/controls/WebView.hpp"
 #include "engine/display/Stage.hpp"
 #include "lobby/model/vo/LobbyLayerName.hpp"
 #include "lobby/model/vo/LobbyScreenName.hpp"
@@ -142,8 +143,11 @@ void Lobby::takeDown(std::string_view boxName) {
 }
 
 void Lobby::setNativeChildrenVisible(bool visible) const {
-    for (const auto& child : _engine.nativeOverlay().children())
-        child->setVisible(visible);
+    for (const auto& child : _engine.nativeOverlay().children()) {
+        // A page covers a closed casino, whatever is said beneath it.
+        if (!dynamic_cast<const engine::WebView*>(child.get()))
+            child->setVisible(visible);
+    }
 }
 
 } // namespace korvane::lobby

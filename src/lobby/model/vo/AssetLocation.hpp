@@ -15,6 +15,7 @@ struct AssetComponent {
     static constexpr std::string_view LOBBY_THEME = "assets/lobby/theme";
     static constexpr std::string_view REMOTE_CONFIG_FOLDER_INDEX_URL =
         "http://127.0.0.1:8000/assets/lobby/config/folderIndex.json";
+    static constexpr bool LOAD_REMOTE_LOBBY_CONFIG = true;
 };
 
 /// The whole address of one remote asset.

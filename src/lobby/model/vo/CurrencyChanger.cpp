@@ -18,6 +18,8 @@ std::string CurrencyChanger::formatByModel(double amount) const {
     const auto minor = core::truncated<core::Money>(std::floor(amount + 0.5));
     if (!balanceCurrencyEnabled)
         return core::groupedText(minor, ',');
+    if (currencyFormatter)
+        return currencyFormatter(minor);
     return fmt::format("{}{},{:02}{}", minor < 0 ? "-" : "", core::groupedText(std::abs(minor / MINOR_UNITS), '.'),
                        std::abs(minor % MINOR_UNITS), currencyConfigVO.currencySign);
 }

@@ -5,6 +5,7 @@ namespace korvane::lobby {
 void IGameButtonMediator::initialize() {
     const auto showState = [this] { view.setGameButtonState(gameList.getGameState(view.displayObject().name)); };
     view.init();
+    gameList.updateButtonState(view.displayObject().name, view.enabled());
     showState();
     relay(view.gameChosen, gameChosen);
     relay(view.gameDownloadRequested, gameDownloadRequested);
