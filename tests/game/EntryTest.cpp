@@ -115,6 +115,27 @@ TEST_F(SlotEntry, AnIncompleteInitReplyIsNotAppliedAndTheServerIsToldOfTheExit) 
     }
 }
 
+TEST_F(SlotEntry, LimitsMayBeTextsAndAResumedBetIsBroughtWithinThem) {
+    for (const auto& [resumed, fitted] : {std::pair{30, 30}, {3, 10}, {900, 200}}) {
+        alterResponse(INIT, [bet = resumed](Json& response) {
+            response["game"]["config"]["minBet"] = "10.7";
+            response["resumeObject"]["bet"]["betPerLine"] = bet;
+        });
+        enter();
+        EXPECT_EQ(credits().betPerLine(), fitted);
+        raise<ExitClicked>();
+    }
+}
+
+TEST_F(SlotEntry, ALocaleFileWhosePlusSignIsEscapedComesFirst) {
+    enter();
+    raise<ExitClicked>();
+    locale["infoStatus"].push_back({{"id", "gameIdle"}, {"message", "escaped"}});
+    files.writeScratch(packFolder("quillora") / "locale/quilloraLocale%2Beng.json", core::jsonText(locale));
+    enterGame("quillora");
+    EXPECT_EQ(infoBar.back(), "ESCAPED");
+}
+
 TEST_F(SlotEntry, AGameThatTheServerDoesNotEnableIsRefused) {
     alterResponse(INIT, [](Json& response) { response["game"]["config"].erase("gameEnable"); });
     choose();

@@ -173,6 +173,7 @@ TEST_F(Gamble, ABadReplyEndsTheGameWithTheExitRequest) {
     const std::pair<std::string, test::Alteration> faults[] = {{GAMBLE_INIT, refused},
                                                                {GAMBLE_INIT, without("bonus")},
                                                                {SELECT, without("availableActions")},
+                                                               {SELECT, [](Json& reply) { reply.erase("data"); }},
                                                                {HALF, without("creditsObject")},
                                                                {COLLECT, refused},
                                                                {COLLECT, without("bonus")}};
@@ -222,6 +223,48 @@ TEST_F(Gamble, AnInterruptedOfferOrAGambleInAnUnknownStateIsOfferedAgain) {
         EXPECT_EQ(credits().win(), WIN);
     }
     expectIdleWith(REST + WIN);
+}
+
+TEST_F(Gamble, ADepositThatCrossesTheGamblesStartDoesNotSaveTheLostWin) {
+    reachOffer();
+    server.holdReplies();
+    server.credit(1000);
+    takeOffer();
+    server.releaseReplies();
+    settle();
+    chooseRed(SPADE);
+    expectIdleWith(REST + 1000);
+}
+
+TEST_F(Gamble, ADepositMadeWhileAnInterruptedOfferLoadsIsKept) {
+    configureLobby([](Json& lobby) { lobby["remoteGameJSONConfig"] = true; });
+    store.put(test::StorePath::gameConfig("quillora"), core::jsonText(config));
+    reachOffer();
+    interruptAndResume();
+    store.hold();
+    settle();
+    server.credit(1000);
+    settle();
+    ASSERT_EQ(gameState(), S::GAME_SUSPENDED);
+    store.release();
+
+    reach(S::ASK_FOR_GAMBLE);
+    EXPECT_EQ(shownBalance(), REST);
+    expectIdleWith(REST + WIN + 1000);
+}
+
+TEST_F(Gamble, ALateReplyChangesNothingInTheNextGame) {
+    reachOffer();
+    takeOffer();
+    server.holdReplies();
+    pressButton(BonusButton::COLLECT);
+    raise<ExitClicked>();
+    const auto& collected = record<BonusCollectReceived>();
+    choose("brisqen");
+    settle();
+    server.releaseReplies();
+    expectIdleWith(REST + WIN);
+    EXPECT_THAT(collected, IsEmpty());
 }
 
 } // namespace

@@ -155,6 +155,14 @@ TEST_F(SlotTeardown, AnIncompleteSpinReplyEndsTheGameButACompleteOneCountsWhatev
         EXPECT_THAT(ids, IsEmpty());
     }
 
+    for (const char* oneShort : {"symbols", "randoms"}) {
+        enter();
+        alterResponse(SPIN, [=](Json& response) { response[oneShort].erase(4); });
+        spin("loss", S::GAME_STARTED);
+        run(1);
+        EXPECT_EQ(screen(), "menu") << oneShort;
+    }
+
     enter();
     server.alterNextReply(SPIN, [](Json& reply) { reply["result"] = 500; });
     spin("lineWin");
@@ -177,6 +185,16 @@ TEST_F(SlotTeardown, ARefusedSpinLogsThePlayerOutAndSaysWhy) {
     EXPECT_EQ(notice(), "<quillora> <" + get<lobby::LobbyLocaleModel>().getGameNameForID("quillora") + ">");
     EXPECT_EQ(sent(EXIT), 0);
     EXPECT_EQ(sent("/logout"), 2);
+}
+
+TEST_F(SlotTeardown, ARefusalThatComesAfterItsGameIsGoneStillLogsOut) {
+    enter();
+    refuseNextSpin("bad request, no game session found");
+    spinUnanswered();
+    tearDown();
+    server.releaseReplies();
+    runUntil(screenIs("lobby"));
+    EXPECT_EQ(notice(), lobbyText("otherUserLogIn"));
 }
 
 TEST_F(SlotTeardown, ATimeoutLogsOutOnlyWhileASpinIsUnansweredEvenIfItsGameIsGone) {

@@ -21,6 +21,15 @@ void showGambleWin(GameLocaleModel& locale, const lobby::CurrencyChanger& curren
                     {{lobby::GameMessageWildChar::TOTAL_WIN, currency.formatByModel(static_cast<double>(win))}});
 }
 
+/// A balance pushed since the resume's reply is on show already. It counts the offered win, and the round's end would
+/// count back to the reply's older one, so it waits for idle like any balance pushed in a round.
+void holdDepositMadeWhileLoading(lobby::CreditModel& credits, core::Money offeredWin) {
+    const core::Money resumedBalance = credits.pendingBalance() - offeredWin;
+    if (credits.balance() != resumedBalance && !credits.pendingDeposit)
+        credits.pendingDeposit = credits.balance();
+    credits.setBalance(resumedBalance);
+}
+
 } // namespace
 
 void AskForGambleCommand::execute() const {
@@ -102,6 +111,7 @@ void BonusResumedCommand::execute() const {
         state.changeState(SlotGameState::BONUS);
         bonus.initBonus(resumed.totalWin, resumed.history);
     } else {
+        holdDepositMadeWhileLoading(credits, resumed.baseWin);
         state.changeState(SlotGameState::ASK_FOR_GAMBLE);
     }
 }

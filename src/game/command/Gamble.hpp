@@ -118,6 +118,7 @@ struct BonusEndedCommand {
 /// Enters an interrupted gamble again or, if it had not been entered, offers it again.
 struct BonusResumedCommand {
     ISlotGameStateModel& state;
+    lobby::CreditModel& credits;
     BonusModel& bonus;
 
     void execute() const;

@@ -57,14 +57,16 @@ void BonusService::applyInit(const core::Json& reply) {
     const core::Money balance = requireAmount(response, "creditsObject.credits");
     const core::Money baseWin = requireAmount(response, "bonus.baseWin");
 
-    // A held deposit counts the win that is at stake now.
-    if (std::exchange(_credits.pendingDeposit, std::nullopt))
-        _credits.setBalance(balance);
+    // Any balance pushed before this reply, held or already on show, counts the win that is at stake now.
+    _credits.pendingDeposit.reset();
+    _credits.setBalance(balance);
     _bonus.initBonus(baseWin, core::fromJson<std::vector<int>>(core::at(response, "bonus.history")));
 }
 
 void BonusService::applyChoice(const core::Json& reply) {
-    const core::Json& response = requireObject(reply, "data.response");
+    const core::Json& response = core::at(reply, "data.response");
+    if (!response.is_object())
+        throw BadReply("ITEM BONUS_STARTED SOCKET ERROR");
     const core::Json& actions = requireList(response, "availableActions");
     const auto drawn = core::fromJson<UpdateBonusVO>(requireObject(response, "bonus"));
     const bool over = actions.size() == 1;
