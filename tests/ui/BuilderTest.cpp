@@ -1,4 +1,6 @@
 #include "engine/controls/NativeTextField.hpp"
+#include "engine/controls/toolkit/Label.hpp"
+#include "engine/controls/toolkit/List.hpp"
 #include "engine/controls/toolkit/TextInput.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "lobby/view/control/KeypadScreen.hpp"
@@ -32,6 +34,12 @@ TEST_F(Layers, ArePlacedByAlignmentAndOffsetsWhichTextsQuadsAndContainersTakeTwi
     EXPECT_EQ(placed("container", R"({"x": 10, "vAlign": "center"})"), (Point{20, 300}));
     EXPECT_EQ(placed("text", R"({"x": 10})", R"({"position": {"x": 5}})"), (Point{25, 0}));
     EXPECT_EQ(placed("text", R"({"x": 10, "hAlign": "left"})"), (Point{10, 0}));
+    EXPECT_EQ(builder().handleTextLayer(layer(R"({"position": {"pivotX": 4}, "textField": {}})"))->pivotX(), 8);
+
+    // Centring rounds down, also for an object that is wider than the root.
+    const auto tooWide =
+        builder().createTextField({.position = PositionVO{.hAlign = "center"}, .width = root->width() + 3});
+    EXPECT_EQ(tooWide->x(), -2);
 
     expectWarning("Wrong hAlign middle for layer ");
     EXPECT_EQ(placed("image", R"({"x": 7, "hAlign": "middle"})"), (Point{7, 0}));
@@ -94,6 +102,19 @@ TEST_F(Layers, OfInputTakeTyping) {
     EXPECT_EQ(native->text(), "1234");
     EXPECT_EQ(input->editor().text(), "Ana");
     native->dispose();
+}
+
+TEST_F(Layers, GoToTheCallbacksThatAreSetAndToTheRootOnlyWhereItTakesThem) {
+    UILayerHandler apart(engine(), *assets, *root, UILayerHandler::AddToRoot::No);
+    std::string handed;
+    apart.onHandleImageLayer = apart.onHandleSubLayer = [&](const UILayerVO& record) { handed += record.name; };
+    apart.implement({{.name = "a", .id = "${imageLayer}"}, {.name = "b", .id = "${subLayer}"}});
+    EXPECT_EQ(handed, "ab");
+
+    const auto label = apart.handleToolkitLabel(layer(R"({"name": "label", "position": {"x": 30}})"));
+    EXPECT_EQ(label->x(), 30);
+    EXPECT_EQ(label->parent(), nullptr);
+    EXPECT_EQ(apart.handleToolkitListLayer({})->parent(), root.get());
 }
 
 TEST_F(Layers, OfAKeypadOfferEveryDigitOnceAndDelete) {

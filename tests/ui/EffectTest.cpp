@@ -118,6 +118,16 @@ TEST_F(Effects, AShineAndAColourSplitShareOneChainWinAfterWin) {
     EXPECT_NEAR(shine.position(), -1, 1e-6);
 }
 
+TEST_F(Effects, AGlowLiesUnderItsShineWhichReplacesAnEarlierColourSplit) {
+    auto& item = itemWith(R"({"type": "chromaticAberrationFilter"}, {"type": "shineFilter", "glow": true})");
+    item.animate(true);
+    ASSERT_EQ(filtersOf(item).size(), 2U);
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::GlowFilter>(filtersOf(item)[0]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::ShineFilter>(filtersOf(item)[1]));
+    item.animate(false);
+    EXPECT_EQ(item.displayObject()->filter(), nullptr);
+}
+
 TEST_F(Effects, APooledEmitterGoesToOneItemAtATime) {
     const std::string borrowing = R"({"type": "particleAnimationPoolTarget", "name": "sparks"})";
     EXPECT_THAT([&] { itemWith(borrowing); },
@@ -134,6 +144,43 @@ TEST_F(Effects, APooledEmitterGoesToOneItemAtATime) {
     EXPECT_EQ(second.displayObject()->numChildren(), 2U);
 }
 
+TEST_F(Effects, APoolWhoseEmittersCannotBeMadeLendsNothingAndStopsNoGame) {
+    expectWarning("Cannot make the emitter \"nope\"");
+    factory().fillPool({.texture = "green", .config = "nope", .name = "dust", .amount = 3});
+    auto& item = itemWith(R"({"type": "particleAnimationPoolTarget", "name": "dust"})");
+    item.animate(true);
+    EXPECT_EQ(item.displayObject()->numChildren(), 1U);
+}
+
+TEST_F(Effects, AMaskClipsAnEmitterUnlessItHasNoArea) {
+    const auto showsAtItsSource = [this](std::string_view mask) {
+        auto& item = itemWith(fmt::format(
+            R"({{"type": "particleAnimation", "position": {{"x": 150, "y": 150}}, "mask": {}, {}}})", mask, SPARKS));
+        const std::uint32_t plain = pixels().argbAt(450, 450);
+        item.animate(true);
+        run(0.5);
+        const bool lit = pixels().argbAt(450, 450) != plain;
+        item.destroy();
+        return lit;
+    };
+    EXPECT_TRUE(showsAtItsSource(R"({"x": 140, "y": 140, "width": 20, "height": 20})"));
+    EXPECT_FALSE(showsAtItsSource(R"({"width": 140, "height": 140})"));
+    EXPECT_TRUE(showsAtItsSource(R"({"width": 140})"));
+}
+
+TEST_F(Effects, AFireBeginsWithAWhiteFrameVanishesOnAStopAndGoesOnWhereItWas) {
+    auto& item = itemWith(R"({"type": "fireBitmapped", "width": 60, "height": 80, "position": {"x": 10}})");
+    const auto corner = [this] { return pixels().argbAt(311, 301); };
+    item.animate(true);
+    step();
+    EXPECT_EQ(corner(), 0xFFFFFFFF);
+    item.animate(false);
+    EXPECT_EQ(corner(), 0xFF00FF00);
+    item.animate(true);
+    step();
+    EXPECT_EQ(corner(), 0xFF00FF00);
+}
+
 TEST_F(Effects, APooledKindOfEmitterThatIsStoppedBeforeItsTimerNeverAppearsAndATimedOneRetires) {
     auto& item = itemWith(fmt::format(R"({{"type": "gpuParticleAnimation", "emit": 0.5, {}}})", SPARKS));
     item.animate(true);
@@ -148,6 +195,19 @@ TEST_F(Effects, APooledKindOfEmitterThatIsStoppedBeforeItsTimerNeverAppearsAndAT
     run(1);
     EXPECT_FALSE(emitter.onClock());
     EXPECT_EQ(engine().particleStore().idle.size(), 1U);
+}
+
+TEST_F(Effects, AnEmitterWithAnAtlasXMLTakesItsPicturesFromTheAtlasOfItsTexturesName) {
+    const auto fromAtlas = [this](std::string_view texture) -> auto& {
+        return itemWith(fmt::format(
+            R"({{"type": "gpuParticleAnimation", "config": "sparks", "texture": "{}", "atlasXML": "any"}})", texture));
+    };
+    expectWarning("the texture \"green\" is missing");
+    EXPECT_TRUE(fromAtlas("green").components().empty());
+
+    fromAtlas("sheet").animate(true);
+    run(0.5);
+    EXPECT_EQ(pixels().argbAt(302, 302), 0xFFFFFF00) << "red embers add to the green picture";
 }
 
 TEST_F(Effects, RadialParticlesCircleTheirEmitter) {

@@ -25,6 +25,8 @@ protected:
         for (int frame = 0; frame < 10; ++frame)
             writePicture(fmt::format("frame{}", frame), 100, 100, 0x181818 * frame);
         std::ofstream(_folder.path() / "sparks.pex") << SPARKS;
+        writePicture("sheet", 20, 10, 0xFF0000);
+        std::ofstream(_folder.path() / "sheet.xml") << SHEET;
 
         assets.emplace(engine(), files, store, workers);
         assets->enqueue(_folder.path());
@@ -57,6 +59,9 @@ protected:
     core::Scope scope;
 
 private:
+    static constexpr std::string_view SHEET = R"(<TextureAtlas imagePath="sheet.png">
+        <SubTexture name="ember0" x="0" y="0" width="10" height="10"/>
+        <SubTexture name="ember1" x="10" y="0" width="10" height="10"/></TextureAtlas>)";
     static constexpr std::string_view SPARKS = R"(<particleEmitterConfig>
         <maxParticles value="100"/><particleLifeSpan value="1"/><speed value="100"/><angleVariance value="180"/>
         <startParticleSize value="20"/><finishParticleSize value="4"/><gravity x="0" y="60"/>

@@ -40,6 +40,24 @@ struct Widgets : LayerTest {
     void swipeDown() { swipe({900, 300}, {900, 700}); }
 };
 
+TEST_F(Widgets, AButtonTakesItsLooksAndItsLabelFromItsLayer) {
+    const auto built = button<engine::Button>(R"("text": "GO", "downState": {"texture": "red", "scale": 0.8},
+        "overState": {"texture": "wide", "scale": 1.1}, "disabledState": {"texture": "frame1", "alpha": 0.25},
+        "textField": {"position": {"x": 5, "y": 60}, "height": 30, "fontSize": 20.7, "color": "0x102030"})");
+    EXPECT_EQ(built->textBounds(), (engine::Rect{5, 60, 100, 30}));
+    EXPECT_EQ(built->textFormat().size, 20);
+    EXPECT_EQ(built->textFormat().color, 0x102030U);
+
+    using enum engine::ButtonState;
+    for (const auto& [state, texture, scale, alpha] :
+         {std::tuple{Down, "red", 0.8, 1.0}, {Over, "wide", 1.1, 1.0}, {Disabled, "frame1", 1.0, 0.25}}) {
+        built->setState(state);
+        EXPECT_EQ(built->skin().texture(), assets->texture(texture));
+        EXPECT_EQ(built->content().scaleX(), scale);
+        EXPECT_EQ(built->content().alpha(), alpha);
+    }
+}
+
 TEST_F(Widgets, AToggleFlipsItsPictureAndLabelOnATapButOnlyATapTriggers) {
     const auto toggle = button<ToggleButton>(R"("type": "toggleButton", "texture": "red", "text": "ON",
         "alternateText": "OFF", "textField": {"width": 20, "height": 20})");
@@ -109,6 +127,23 @@ TEST_F(Widgets, ASwipeTriggersOnceASecondAndOnlyAnEnabledButtonOnTheStage) {
     run(1.1);
     swipeDown();
     EXPECT_EQ(taps, 2);
+}
+
+TEST_F(Widgets, GesturesOnACollectedObjectReachAHiddenSwipeButtonAndLeaveALongPressButtonDown) {
+    builder().handleImageLayer(layer(R"({"name": "pad", "texture": "wide", "addToCollection": true})"));
+    const std::string onPad = R"("gesture": {"target": "displayObject", "displayObjectID": "pad", "duration": 500, )";
+    const auto swiped = button<SwipeGestureButton>(onPad + R"("type": "swipeGesture"}, "visible": "false")");
+    const auto held = button<LongPressGestureButton>(
+        onPad + R"("type": "longPressGesture"}, "type": "toggleButton", "texture": "red")");
+    const int& swipes = tapsOf(*swiped);
+    swipe({1200, 300}, {1600, 300});
+    EXPECT_EQ(swipes, 0);
+    swipe({300, 300}, {700, 300});
+    EXPECT_EQ(swipes, 1);
+
+    hold("pad", 1);
+    EXPECT_TRUE(held->toggled());
+    EXPECT_EQ(held->state(), engine::ButtonState::Down);
 }
 
 TEST_F(Widgets, AnAnimationButtonReportsAChangeOfFrameOncePerAdvanceWhileEnabled) {

@@ -54,8 +54,6 @@ SymbolsConfigVO readSymbols(const core::Json& file, core::Logger& logger) {
         if (core::asText(core::at(entries[index], "animationType")) == ui::AnimationType::OBSOLETE)
             readComponents(symbol, entries[index], logger);
     }
-    for (const auto& particles : symbols.particlePool)
-        requireKey(particles.amount <= MAX_POOL_COUNT, "symbols.particlePool.amount");
     if (symbols.extraScatter)
         readComponents(*symbols.extraScatter, core::at(file, "symbols.extraScatter"), logger);
     return symbols;

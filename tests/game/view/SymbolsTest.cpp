@@ -40,7 +40,7 @@ TEST_F(SymbolPool, IsFilledOneShortAndHandsOutWhatCameBackLast) {
 }
 
 TEST_F(SymbolPool, ATweenItemComesHomeUnchangedHoweverOftenItWasLifted) {
-    symbol("a").animationType = ui::AnimationType::TWEEN;
+    symbol("a").animationType = ui::AnimationType::TWEEN_ANIMATION;
     symbol("a").tweenConfig = {.scale = 2, .duration = 0.5, .repeat = 2, .rotation = 1};
     const auto pool = makePool();
     SymbolItem& item = *pool->getSymbol("a");

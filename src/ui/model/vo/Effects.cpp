@@ -25,14 +25,14 @@ constexpr EffectKind kind(std::string_view type, EffectHost leastHost) {
 using enum EffectHost;
 constexpr std::array KINDS{
     kind<MovieClipReelComponentVO>(AnimationType::MOVIE_CLIP, LobbyLayer),
-    kind<TweenReelComponentVO>(AnimationType::TWEEN, LobbyLayer),
-    kind<ParticleAnimationReelComponentVO>(AnimationType::PARTICLE, LobbyLayer),
-    kind<ImageAnimationReelComponentVO>(AnimationType::IMAGE, LobbyLayer),
+    kind<TweenReelComponentVO>(AnimationType::TWEEN_ANIMATION, LobbyLayer),
+    kind<ParticleAnimationReelComponentVO>(AnimationType::PARTICLE_ANIMATION, LobbyLayer),
+    kind<ImageAnimationReelComponentVO>(AnimationType::IMAGE_ANIMATION, LobbyLayer),
     kind<ShineFilterReelComponentVO>(AnimationType::SHINE_FILTER, LobbyLayer),
     kind<ChromaticAberrationFilterReelComponentVO>(AnimationType::CHROMATIC_ABERRATION_FILTER, LobbyLayer),
-    kind<GPUParticleAnimableComponentVO>(AnimationType::GPU_PARTICLE, LobbyLayer),
-    kind<SpecialBoxAnimationReelComponentVO>(AnimationType::SPECIAL_BOX, SlotLayer),
-    kind<ParticleAnimationPoolTargetReelComponentVO>(AnimationType::PARTICLE_POOL_TARGET, Symbol),
+    kind<GPUParticleAnimableComponentVO>(AnimationType::GPU_PARTICLE_ANIMATION, LobbyLayer),
+    kind<SpecialBoxAnimationReelComponentVO>(AnimationType::SPECIAL_BOX_ANIMATION, SlotLayer),
+    kind<ParticleAnimationPoolTargetReelComponentVO>(AnimationType::PARTICLE_ANIMATION_POOL_TARGET, Symbol),
     kind<FireBitmappedReelComponentVO>(AnimationType::FIRE_BITMAPPED, Symbol),
 };
 

@@ -16,15 +16,15 @@ struct AnimationType {
     /// No effect: marks a symbol whose look is made of effect components.
     static constexpr std::string_view OBSOLETE = "obsolete";
     static constexpr std::string_view MOVIE_CLIP = "movieClipAnimation";
-    static constexpr std::string_view TWEEN = "tweenAnimation";
-    static constexpr std::string_view PARTICLE = "particleAnimation";
-    static constexpr std::string_view IMAGE = "imageAnimation";
-    static constexpr std::string_view PARTICLE_POOL_TARGET = "particleAnimationPoolTarget";
+    static constexpr std::string_view TWEEN_ANIMATION = "tweenAnimation";
+    static constexpr std::string_view PARTICLE_ANIMATION = "particleAnimation";
+    static constexpr std::string_view IMAGE_ANIMATION = "imageAnimation";
+    static constexpr std::string_view PARTICLE_ANIMATION_POOL_TARGET = "particleAnimationPoolTarget";
     static constexpr std::string_view SHINE_FILTER = "shineFilter";
     static constexpr std::string_view CHROMATIC_ABERRATION_FILTER = "chromaticAberrationFilter";
-    static constexpr std::string_view GPU_PARTICLE = "gpuParticleAnimation";
+    static constexpr std::string_view GPU_PARTICLE_ANIMATION = "gpuParticleAnimation";
     static constexpr std::string_view FIRE_BITMAPPED = "fireBitmapped";
-    static constexpr std::string_view SPECIAL_BOX = "specialBoxAnimation";
+    static constexpr std::string_view SPECIAL_BOX_ANIMATION = "specialBoxAnimation";
 };
 
 /// The symbol's still image.

@@ -15,6 +15,8 @@ public:
     /// Comes before the first amount. The changer outlives the view.
     virtual void init(const lobby::CurrencyChanger& changer) = 0;
     virtual void setBalance(core::Money amount) = 0;
+    /// Whether the view writes currency by itself. None does: the changer alone decides an amount's form.
+    bool currencyEnabled() const { return false; }
 };
 
 class IDisplayCredits : public virtual IBalanceDisplayLayer {};

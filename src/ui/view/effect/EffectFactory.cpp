@@ -130,6 +130,7 @@ void EffectFactory::fillPool(const ParticleAnimationReelComponentVO& record) con
     if (record.amount > MOST_POOLED_EMITTERS)
         throw std::runtime_error(
             fmt::format("the particle pool \"{}\" asks for more than {} emitters", record.name, MOST_POOLED_EMITTERS));
+    pool->addList(record.name);
     for (int i = 0; i < record.amount; ++i) {
         auto component = makeParticles(*this, record, nullptr);
         if (!component)

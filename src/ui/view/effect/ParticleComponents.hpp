@@ -28,6 +28,8 @@ private:
 /// The emitters that a game's symbols share, so that their number does not grow with the number of symbols.
 class ParticlePool {
 public:
+    /// Makes the name known, so that a list whose emitters could not be made is merely empty.
+    void addList(const std::string& name) { _idle.try_emplace(name); }
     void addParticleToPool(std::unique_ptr<ParticleAnimableComponent> component, const std::string& name);
     /// The one filed last under the name; null while all are lent out.
     std::unique_ptr<ParticleAnimableComponent> getParticleSystem(const std::string& name);

@@ -24,6 +24,7 @@ public:
     AnimationButton(engine::Engine& engine, engine::TexturePtr upTexture, std::shared_ptr<StreamMovieClip> clip,
                     bool enabled = false);
 
+    bool stream() const { return _clip->stream; }
     game::Stream& streamSignal() const { return _clip->streamSignal; }
 
     void setEnabled(bool enabled) override;

@@ -1,11 +1,13 @@
 #include "ui/view/widget/PreviousCardsContainer.hpp"
 
 #include "engine/display/Image.hpp"
+#include "game/model/vo/Bonus.hpp"
 
 namespace korvane::ui {
 
 void PreviousCardsContainer::onChildAdded(const engine::DisplayObjectPtr& child) {
-    if (auto slot = std::dynamic_pointer_cast<engine::Container>(child); slot && slot->name == SLOT_NAME)
+    if (auto slot = std::dynamic_pointer_cast<engine::Container>(child);
+        slot && slot->name == game::BonusLayerName::PREVIOUS_CARD)
         _slots.push_back(std::move(slot));
 }
 

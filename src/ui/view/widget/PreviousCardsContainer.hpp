@@ -11,9 +11,6 @@ namespace korvane::ui {
 /// The last cards of the gamble, newest first, in those of its children that are named "previousCard".
 class PreviousCardsContainer final : public engine::Sprite, public ITextureLayerContainer {
 public:
-    static constexpr std::string_view LAYER_NAME = "previousCards";
-    static constexpr std::string_view SLOT_NAME = "previousCard";
-
     void addTexture(engine::TexturePtr texture, const std::string& cardName) override;
     /// Does nothing without a slot, or without a texture of that name.
     void addCard(std::string_view cardName);

@@ -5,8 +5,8 @@
 namespace korvane::ui {
 
 ToggleButton::ToggleButton(engine::Engine& engine, engine::TexturePtr upTexture,
-                           std::shared_ptr<engine::Image> toggledImage)
-    : Button(engine, std::move(upTexture)), _toggledImage(std::move(toggledImage)) {
+                           std::shared_ptr<engine::Image> toggledImage, bool toggled)
+    : Button(engine, std::move(upTexture)), _toggledImage(std::move(toggledImage)), _toggled(toggled) {
     triggered().add(scope(), [this] { setToggled(!_toggled); });
 }
 

@@ -8,7 +8,9 @@ namespace korvane::ui {
 /// A button that every trigger flips. While it is toggled, a second picture lies over its skin.
 class ToggleButton : public engine::Button {
 public:
-    ToggleButton(engine::Engine& engine, engine::TexturePtr upTexture, std::shared_ptr<engine::Image> toggledImage);
+    /// The second picture shows only from a flip on, also for a button that starts `toggled`.
+    ToggleButton(engine::Engine& engine, engine::TexturePtr upTexture, std::shared_ptr<engine::Image> toggledImage,
+                 bool toggled = false);
 
     /// The labels of the two sides. An empty one leaves the label as it is.
     std::string toggledText;
@@ -20,7 +22,7 @@ public:
 
 private:
     std::shared_ptr<engine::Image> _toggledImage;
-    bool _toggled = false;
+    bool _toggled;
 };
 
 } // namespace korvane::ui

@@ -108,7 +108,7 @@ std::unique_ptr<SymbolItem> SymbolPoolCollection::makeItem(const SymbolConfigVO&
         return std::make_unique<MovieClipReelItem>(_engine, symbol, std::move(clip));
     }
 
-    if (symbol.animationType != AnimationType::TWEEN)
+    if (symbol.animationType != AnimationType::TWEEN_ANIMATION)
         _engine.logger().warn("The symbol \"{}\" has the unknown animationType \"{}\"", symbol.name,
                               symbol.animationType);
     auto picture = std::make_shared<engine::Image>(_effects.assets.texture(symbol.name));
