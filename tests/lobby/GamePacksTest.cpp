@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace korvane::lobby {
 namespace {
@@ -181,6 +182,24 @@ TEST_F(GamePacks, WhereverTheClientIsKilledTheGameIsInstalledWholeOrNotAtAll) {
     EXPECT_THAT(installedWhenKilled, ElementsAre(false, true));
     restart();
     EXPECT_EQ(state(), "gameAvaiable");
+}
+
+TEST_F(GamePacks, TheStoragePathMayItselfHoldTheNamesOfTheGamesFolders) {
+    const platform::Path usual = std::filesystem::temp_directory_path();
+    const platform::Path misleading = dataFolder.path() / "zip/a.zip/assets/game/b";
+    std::filesystem::create_directories(misleading);
+    setenv("TMPDIR", misleading.c_str(), 1);
+    test::Harness player;
+    setenv("TMPDIR", usual.c_str(), 1);
+    ASSERT_THAT(player.files.storageRoot().string(), HasSubstr(misleading.string()));
+
+    player.store.put(StorePath::pack(pack.id), pack.archive());
+    player.logInAsGuest();
+    player.get<GameDownloadRequested>().dispatch({pack.id});
+    player.get<GameDownloadConfirmed>().dispatch();
+    player.runUntil([&] { return player.get<GameListModel>().gameAvailable(pack.id); });
+    player.restart();
+    EXPECT_TRUE(player.get<GameListModel>().gameAvailable(pack.id));
 }
 
 TEST_F(GamePacks, AMarkStartsOnlyItsOwnGame) {

@@ -1,4 +1,5 @@
 #include "engine/Engine.hpp"
+#include "engine/controls/NativeTextField.hpp"
 #include "engine/controls/WebView.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
@@ -176,6 +177,22 @@ TEST_F(Push, ThePageKeepsCoveringAClosedCasinoThroughALostConnection) {
     server.stop();
     runUntil(noticeIs(lobbyText("noConnection")));
     EXPECT_TRUE(panic().webView->shown());
+}
+
+TEST_F(Push, ThePictureAlsoCoversThePasswordForm) {
+    start();
+    push("/casino/disable");
+    const std::string cover = platform::encodePng(pixels());
+    emergency(R"({"canEnterStore":true})");
+    tapAt({640, 250}, 3.1);
+    tap("textUsername");
+    type("de");
+
+    push("/casino/disable");
+    type("mo");
+    EXPECT_TRUE(platform::encodePng(pixels()) == cover);
+    emergency(R"({"canEnterStore":true})");
+    EXPECT_EQ(shown<engine::NativeTextField>("textUsername").text(), "de");
 }
 
 } // namespace

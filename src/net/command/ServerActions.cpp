@@ -129,6 +129,7 @@ void CasinoDisabledCommand::close() const {
 void CasinoDisabledCommand::reopen() const {
     takeDown(panic.webView);
     takeDown(panic.image);
+    engine.nativeOverlay().setVisible(true);
     if (lobbyModel.soundActive && !inGame(screens))
         lobbySounds.enableSounds();
 }
@@ -136,10 +137,12 @@ void CasinoDisabledCommand::reopen() const {
 void CasinoDisabledCommand::putUpOverlay() const {
     const auto texture =
         lobbyModel.assetManager ? lobbyModel.assetManager->texture(lobbyModel.emergencyImage) : nullptr;
-    if (texture)
+    if (texture) {
         panic.image = engine.stage().add<engine::Image>(texture);
-    else
+        engine.nativeOverlay().setVisible(false); // the password form's fields would lie over the picture
+    } else {
         panic.webView = engine.nativeOverlay().add<engine::WebView>(engine, lobbyModel.getRandomWebsite());
+    }
 }
 
 } // namespace korvane::net
