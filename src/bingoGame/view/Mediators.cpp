@@ -16,7 +16,7 @@
 #include "game/signal/PayLineEvents.hpp"
 #include "game/signal/SessionEvents.hpp"
 #include "game/signal/StateEvents.hpp"
-#include "game/view/BuildScreen.hpp"
+#include "game/view/ScreenMediatorSteps.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "net/model/UserModel.hpp"

@@ -2,7 +2,7 @@
 
 #include "baseGame/model/IBaseGameStateModel.hpp"
 #include "game/model/vo/SlotGameState.hpp"
-#include "game/view/BuildScreen.hpp"
+#include "game/view/ScreenMediatorSteps.hpp"
 
 namespace korvane::game {
 
