@@ -43,10 +43,15 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t 
     return number;
 }
 
-void checkPngSize(std::string_view bytes) {
+std::size_t pixelBytes(std::int64_t width, std::int64_t height) {
+    checkSize(width, height);
+    return static_cast<std::size_t>(width * height * Image::BYTES_PER_PIXEL);
+}
+
+std::size_t pngPixelBytes(std::string_view bytes) {
     constexpr std::size_t WIDTH_AT = 16;
     constexpr std::size_t HEIGHT_AT = 20;
-    checkSize(bigEndian(bytes, WIDTH_AT, 4), bigEndian(bytes, HEIGHT_AT, 4));
+    return pixelBytes(bigEndian(bytes, WIDTH_AT, 4), bigEndian(bytes, HEIGHT_AT, 4));
 }
 
 /// The markers C0 to CF start a frame, but for the three that define tables or are reserved.
@@ -54,7 +59,7 @@ bool startsJpegFrame(std::uint32_t marker) {
     return (marker & 0xfff0) == 0xffc0 && marker != 0xffc4 && marker != 0xffc8 && marker != 0xffcc;
 }
 
-void checkJpegSize(std::string_view bytes) {
+std::size_t jpegPixelBytes(std::string_view bytes) {
     constexpr std::uint32_t FILLER = 0xffff;
     constexpr std::uint32_t FIRST_SEGMENT_MARKER = 0xffc0;
     constexpr std::size_t HEIGHT_AT = 5;
@@ -62,7 +67,7 @@ void checkJpegSize(std::string_view bytes) {
     for (std::size_t at = JPEG_SIGNATURE.size();;) {
         const auto marker = bigEndian(bytes, at, 2);
         if (startsJpegFrame(marker)) {
-            return checkSize(bigEndian(bytes, at + WIDTH_AT, 2), bigEndian(bytes, at + HEIGHT_AT, 2));
+            return pixelBytes(bigEndian(bytes, at + WIDTH_AT, 2), bigEndian(bytes, at + HEIGHT_AT, 2));
         }
         if (marker < FIRST_SEGMENT_MARKER) {
             failToDecode("it is damaged");
@@ -71,22 +76,13 @@ void checkJpegSize(std::string_view bytes) {
     }
 }
 
-/// The size is read from the header first, so that a small file cannot claim all memory.
 Surface load(std::string_view bytes) {
     // SDL_image sets its codecs up at their first use, which is not safe on several threads at once.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     const Stream stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX))));
-    if (bytes.starts_with(PNG_SIGNATURE)) {
-        checkPngSize(bytes);
-        return Surface(IMG_LoadPNG_RW(stream.get()));
-    }
-    if (bytes.starts_with(JPEG_SIGNATURE)) {
-        checkJpegSize(bytes);
-        return Surface(IMG_LoadJPG_RW(stream.get()));
-    }
-    failToDecode("it is neither PNG nor JPEG");
+    return Surface(bytes.starts_with(PNG_SIGNATURE) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
 }
 
 bool hasFullAlpha(const Image& image) {
@@ -122,9 +118,7 @@ Stream appendingTo(std::string& bytes) {
 } // namespace
 
 Image Image::blank(int width, int height) {
-    checkSize(width, height);
-    const auto size = static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL;
-    return {.width = width, .height = height, .pixels = std::vector<std::uint8_t>(size)};
+    return {.width = width, .height = height, .pixels = std::vector<std::uint8_t>(pixelBytes(width, height))};
 }
 
 std::uint32_t Image::argbAt(int x, int y) const {
@@ -135,7 +129,19 @@ std::uint32_t Image::argbAt(int x, int y) const {
     return std::uint32_t{pixel[ALPHA]} << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
 }
 
+std::size_t decodedImageBytes(std::string_view bytes) {
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        return pngPixelBytes(bytes);
+    }
+    if (bytes.starts_with(JPEG_SIGNATURE)) {
+        return jpegPixelBytes(bytes);
+    }
+    failToDecode("it is neither PNG nor JPEG");
+}
+
 Image decodeImage(std::string_view bytes) {
+    // The header is checked first, so that a small file cannot claim all memory.
+    decodedImageBytes(bytes);
     Surface surface = load(bytes);
     const bool mayHaveAlpha = surface && surface->format->format != SDL_PIXELFORMAT_RGB24;
     const bool colourKeyed = surface && SDL_HasColorKey(surface.get());

@@ -28,6 +28,9 @@ struct Image {
 /// Decodes a PNG or JPEG file's bytes, on any thread. Throws for anything else and for a side beyond `MAX_SIDE`.
 Image decodeImage(std::string_view bytes);
 
+/// The size of the pixels that `decodeImage` would give, from the header alone. Throws as it does.
+std::size_t decodedImageBytes(std::string_view bytes);
+
 /// The bytes of a PNG file.
 std::string encodePng(const Image& image);
 

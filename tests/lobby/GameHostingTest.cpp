@@ -1,4 +1,4 @@
-#include "TestPack.hpp"
+#include "support/TestPack.hpp"
 #include "core/CommandMap.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"

@@ -1,4 +1,4 @@
-#include "TestPack.hpp"
+#include "support/TestPack.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/signal/Events.hpp"
 #include "support/ClientTest.hpp"

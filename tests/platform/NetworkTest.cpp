@@ -1,5 +1,5 @@
 #include "core/Clock.hpp"
-#include "platform/Listener.hpp"
+#include "support/Listener.hpp"
 #include "platform/PlatformTest.hpp"
 #include "platform/network/CurlHttp.hpp"
 #include "platform/network/DesktopNetwork.hpp"
@@ -125,8 +125,7 @@ TEST_P(SocketTest, AFailedAttemptIsReportedLaterAndAnAbandonedOneNever) {
 }
 
 TEST_F(NetworkTest, BadCertificatesAreRefusedOnTheSocketAndOnHttps) {
-    shell("openssl x509 -in certificate.pem -signkey key.pem -days -1 -out expired.pem 2>/dev/null");
-    const Certificate expired{path("expired.pem"), certificate.key};
+    const Certificate expired = expiredCopy(certificate);
     const struct {
         Certificate served;
         std::string trusted;

@@ -104,11 +104,8 @@ void TestServer::alterNextReply(const std::string& cmd, Alteration alteration) {
 
 void TestServer::dropConnection() {
     exchange();
-    for (const auto& link : std::exchange(_links, {})) {
-        _sandbox.disconnect(link->id);
-        if (link->socket)
-            link->socket->postClosed();
-    }
+    for (const auto& link : std::vector(_links))
+        close(link);
     _holdingReplies = _holdingRequests = false;
 }
 
@@ -154,15 +151,17 @@ bool TestServer::hasTraffic() const {
 
 void TestServer::exchange() {
     for (const auto& link : std::vector(_links)) {
-        if (!_holdingRequests)
-            forwardRequests(*link);
-        if (!_holdingReplies)
-            forwardReplies(*link);
-        if (!link->socket && link->requests.empty()) {
-            _sandbox.disconnect(link->id);
-            std::erase(_links, link);
-        }
+        const bool cut = (!_holdingRequests && !forwardRequests(*link)) || (!_holdingReplies && !forwardReplies(*link));
+        if (cut || (!link->socket && link->requests.empty()))
+            close(link);
     }
+}
+
+void TestServer::close(const std::shared_ptr<Link>& link) {
+    _sandbox.disconnect(link->id);
+    if (link->socket)
+        link->socket->postClosed();
+    std::erase(_links, link);
 }
 
 void TestServer::note(std::string_view line) {
@@ -170,17 +169,31 @@ void TestServer::note(std::string_view line) {
     requested.dispatch(requests.back());
 }
 
-void TestServer::forwardRequests(Link& link) {
-    if (!link.requests.empty())
-        _sandbox.receive(link.id, std::exchange(link.requests, {}));
+bool TestServer::forwardRequests(Link& link) {
+    while (!link.requests.empty()) {
+        if (cutsHere())
+            return false;
+        const std::size_t length = std::min(link.requests.find('\n'), link.requests.size() - 1) + 1;
+        _sandbox.receive(link.id, link.requests.substr(0, length));
+        link.requests.erase(0, length);
+        if (cutsHere())
+            return false;
+    }
+    return true;
 }
 
-void TestServer::forwardReplies(Link& link) {
-    for (const std::string& line : link.replies.append(_sandbox.takeOutput(link.id)))
+bool TestServer::forwardReplies(Link& link) {
+    const auto passes = [&](const std::string& line) {
+        if (cutsHere())
+            return false;
         link.unsent += altered(line);
+        return !cutsHere();
+    };
+    const bool open = std::ranges::all_of(link.replies.append(_sandbox.takeOutput(link.id)), passes);
     const std::size_t count = bytesPerFrame == 0 ? std::string::npos : bytesPerFrame;
     deliver(link, link.unsent.substr(0, count));
     link.unsent.erase(0, count);
+    return open;
 }
 
 void TestServer::deliver(const Link& link, const std::string& bytes) const {

@@ -55,6 +55,9 @@ public:
 
     /// Closes every connection from the server's side, and ends both holds.
     void dropConnection();
+    /// Asked just before and just after each request reaches the sandbox, and each message the client. True closes
+    /// the connection at that very point.
+    std::function<bool()> cutsHere = [] { return false; };
     /// Drops the connections and refuses new ones. The sandbox keeps its accounts and tokens.
     void stop();
     void start() { _listening = true; }
@@ -83,8 +86,10 @@ private:
     struct Link;
 
     void note(std::string_view line);
-    void forwardRequests(Link& link);
-    void forwardReplies(Link& link);
+    /// These two give false where the connection is to be cut.
+    bool forwardRequests(Link& link);
+    bool forwardReplies(Link& link);
+    void close(const std::shared_ptr<Link>& link);
     void deliver(const Link& link, const std::string& bytes) const;
     std::string altered(const std::string& line);
 

@@ -14,29 +14,29 @@ void failLater(platform::Workers& workers, core::Scope& owner, const std::string
         owner, [cause]() -> AssetContent { throw AssetError(cause); }, std::move(done));
 }
 
-void download(const AssetReader& reader, core::Scope& owner, const std::string& url, AssetKind kind,
+void download(const AssetReader& reader, core::Scope& owner, const std::string& url, AssetKind kind, const std::shared_ptr<LoadBudget>& budget,
               AssetReader::Done done) {
-    auto decode = [&workers = reader.workers, &owner, kind, done = std::move(done)](platform::HttpResponse response) {
+    auto decode = [&workers = reader.workers, &owner, kind, budget, done = std::move(done)](platform::HttpResponse response) {
         if (response.error)
             return failLater(workers, owner, response.error->text, done);
         workers.run(
-            owner, [kind, body = std::move(response.body)] { return decodeAsset(kind, body); }, done);
+            owner, [kind, budget, body = std::move(response.body)] { return decodeAsset(kind, body, *budget); }, done);
     };
     reader.http.send(owner, {.url = url}, {.onDone = std::move(decode)});
 }
 
 } // namespace
 
-void AssetReader::read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind, Done done) const {
+void AssetReader::read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind, const std::shared_ptr<LoadBudget>& budget, Done done) const {
     if (!kind)
         return failLater(workers, owner, "the extension names no known kind of file", std::move(done));
     if (source.remote && !platform::isWebAddress(source.location))
         return failLater(workers, owner, "not an HTTP or HTTPS address", std::move(done));
     if (source.remote)
-        return download(*this, owner, source.location, *kind, std::move(done));
+        return download(*this, owner, source.location, *kind, budget, std::move(done));
 
-    auto readFile = [&disk = files, path = platform::Path(source.location), kind = *kind] {
-        return kind == AssetKind::Video ? AssetContent(path) : decodeAsset(kind, disk.read(path));
+    auto readFile = [&disk = files, path = platform::Path(source.location), kind = *kind, budget] {
+        return kind == AssetKind::Video ? AssetContent(path) : decodeAsset(kind, disk.read(path), *budget);
     };
     workers.run(owner, std::move(readFile), std::move(done));
 }
@@ -85,7 +85,7 @@ void AssetLoad::readAll(Listing listing) {
     _sources = std::move(listing.files);
     _contents.resize(_sources.size());
     for (std::size_t index = 0; index < _sources.size(); ++index)
-        _reader.read(_work, _sources[index], _sources[index].kind(),
+        _reader.read(_work, _sources[index], _sources[index].kind(), _budget,
                      [this, index](platform::Result<AssetContent> result) { onRead(index, std::move(result)); });
     if (_sources.empty())
         finish();
@@ -93,6 +93,8 @@ void AssetLoad::readAll(Listing listing) {
 
 void AssetLoad::onRead(std::size_t index, platform::Result<AssetContent> result) {
     const auto alive = shared_from_this();
+    if (tooLarge())
+        return refuse();
     if (result.value)
         _contents[index] = std::move(result.value);
     else
@@ -101,6 +103,16 @@ void AssetLoad::onRead(std::size_t index, platform::Result<AssetContent> result)
     if (++_readCount < _sources.size())
         tell(_handlers.onProgress, static_cast<double>(_readCount) / static_cast<double>(_sources.size()));
     else if (active())
+        finish();
+}
+
+/// Which files got in before the limit depends on the workers' race, so none is kept.
+void AssetLoad::refuse() {
+    _work.clear();
+    _sources.clear();
+    _contents.clear();
+    tell(_handlers.onError, _budget->complaint());
+    if (active())
         finish();
 }
 

@@ -19,7 +19,7 @@ struct AssetReader {
     platform::Workers& workers;
 
     /// `done` runs later, unless `owner` has ended by then. Without a kind, the file fails.
-    void read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind, Done done) const;
+    void read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind, const std::shared_ptr<LoadBudget>& budget, Done done) const;
 };
 
 /// One run over a queue: it opens up the folders, reads all files at once, and hands them over in the queue's order.
@@ -28,10 +28,11 @@ public:
     /// Takes the files that were read, and gives the errors that it finds in them.
     using Store = std::function<std::vector<std::string>(std::vector<LoadedAsset>)>;
 
-    AssetLoad(const AssetReader& reader, core::Logger& logger, Store store, LoadHandlers handlers)
-        : _reader(reader), _logger(logger), _store(std::move(store)), _handlers(std::move(handlers)) {}
+    AssetLoad(const AssetReader& reader, core::Logger& logger, std::uint64_t maxBytes, Store store, LoadHandlers handlers)
+        : _reader(reader), _logger(logger), _budget(std::make_shared<LoadBudget>(maxBytes)), _store(std::move(store)), _handlers(std::move(handlers)) {}
 
     void start(std::vector<AssetSource> queue);
+    bool tooLarge() const { return _budget->exceeded(); }
 
 private:
     struct Listing {
@@ -42,6 +43,7 @@ private:
     static Listing list(const platform::IFiles& files, const std::vector<AssetSource>& queue);
     void readAll(Listing listing);
     void onRead(std::size_t index, platform::Result<AssetContent> result);
+    void refuse();
     void finish();
     void complete();
     /// A handler may throw, cancel the load or destroy the store.
@@ -51,6 +53,7 @@ private:
 
     AssetReader _reader;
     core::Logger& _logger;
+    std::shared_ptr<LoadBudget> _budget;
     Store _store;
     LoadHandlers _handlers;
     std::vector<AssetSource> _sources;

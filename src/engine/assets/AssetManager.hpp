@@ -4,6 +4,7 @@
 #include "core/Signal.hpp"
 #include "engine/texture/Texture.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,6 +49,8 @@ public:
 
     /// For views to read: what they multiply design positions by. Textures are always loaded at scale 1.
     double textureScale = 1;
+    /// The most memory that one load may decode to. One that needs more reports a single error and stores nothing.
+    std::uint64_t maxLoadBytes = std::uint64_t{1} << 30;
     /// The textures can be drawn again after the engine's context was lost.
     core::Signal<> texturesRestored;
 
@@ -59,6 +62,7 @@ public:
     /// Ending `owner` cancels the load.
     void loadQueue(core::Scope& owner, LoadHandlers handlers);
     bool loading() const;
+    bool lastLoadTooLarge() const;
     /// Empties the queue and drops the running loads; none of their handlers runs any more.
     void cancel();
     /// Cancels, and lets go of every asset. Bitmap fonts stay registered, and `textureScale` stays as it is.

@@ -144,8 +144,13 @@ void CheckForAppVersionCommand::execute() const {
         const auto lastSeen = core::parseNumber(stored);
         if (!lastSeen || *lobby.clientVersion <= *lastSeen)
             return;
-        // Before the version is stored, so that a start that is cut short here wipes again.
-        packs.deleteGameAssetsFolder();
+        // Before the version is stored, so that a start that is cut short or fails here wipes again.
+        try {
+            packs.deleteGameAssetsFolder();
+        } catch (const std::exception& error) {
+            logger.error("The games of the last version stay until the next start. {}", error.what());
+            return;
+        }
     }
     application.setDefaultString(Key::CLIENT_VERSION, core::shortestText(*lobby.clientVersion));
 }

@@ -67,6 +67,7 @@ struct CheckForAppVersionCommand {
     const LobbyModel& lobby;
     IApplicationService& application;
     IZipUtilService& packs;
+    core::Logger& logger;
 
     void execute() const;
 };

@@ -80,8 +80,12 @@ void LoaderService::unloadAssets() {
 
 void LoaderService::getFolderContents(std::string_view path) {
     const platform::Path folder = _files.storageRoot() / path;
-    if (!_files.exists(folder))
-        return;
+    try {
+        if (!_files.exists(folder))
+            return;
+    } catch (const std::exception& error) {
+        return _logger.warn("LOADER ERROR {}", error.what());
+    }
     platform::listLater(_files, _workers, _scope, folder, [this](const auto& listing) {
         if (listing.value)
             _gameFoldersLoaded.dispatch(gameFoldersAmong(*listing.value));

@@ -127,6 +127,7 @@ void ZipUtilService::failUnpack(std::string_view cause) {
 
 void ZipUtilService::fail(std::string_view error) {
     _gameInProgress.clear();
+    clearScratch();
     _failed.dispatch({.error = std::string(error)});
 }
 

@@ -207,6 +207,29 @@ TEST_F(Assets, HostileXmlIsRefusedWithAClearError) {
     EXPECT_THAT(load(), ElementsAre(HasSubstr("has no picture")));
 }
 
+TEST_F(Assets, ALoadThatWouldTakeTooMuchMemoryGivesOneErrorAndKeepsNothing) {
+    constexpr std::size_t FILE_COST = 400 << 10;
+    std::string longWav = WAV + std::string(FILE_COST, '\0');
+    longWav.replace(longWav.find("data") + 4, 4, "\0\x40\6\0"s);
+    const std::pair<std::string, std::string> kinds[] = {{".png", png(320, 320, RED)},
+                                                         {".wav", longWav},
+                                                         {".json", "[]" + std::string(FILE_COST / 32, ' ')},
+                                                         {".xml", "<a/>" + std::string(FILE_COST / 32, ' ')}};
+    assets.maxLoadBytes = 1 << 20;
+    for (const auto& [extension, bytes] : kinds) {
+        SCOPED_TRACE(extension);
+        for (const int count : {20, 2}) {
+            assets.purge();
+            for (int index = 0; index < count; ++index)
+                assets.enqueue(write(std::to_string(index) + extension, bytes));
+            const bool fits = count == 2;
+            EXPECT_THAT(load(), testing::Conditional(fits, IsEmpty(), ElementsAre(HasSubstr("more than 1 MiB"))));
+            EXPECT_EQ(assets.lastLoadTooLarge(), !fits);
+            EXPECT_EQ(assets.assetCount(), fits ? 2u : 0u);
+        }
+    }
+}
+
 TEST_F(Assets, TexturesComeBackAfterTheContextWasLost) {
     assets.enqueue(write("red.png", png(8, 8, RED)));
     load();
