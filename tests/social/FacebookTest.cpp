@@ -93,6 +93,55 @@ TEST_F(Facebook, AStoredLoginThatComesToNothingLeavesTheStartScreen) {
     logInWithFacebook();
 }
 
+TEST_F(Facebook, AProfileThatCannotBeHadGivesThePasswordFormBack) {
+    start();
+    settle();
+    const auto& enabled = record<lobby::LoginEnabled>();
+    alterAnswer(Ask::Profile, [](Json& profile) { profile.erase("id"); });
+    for (const bool graphAvailable : {true, false}) {
+        network().graphAvailable = graphAvailable;
+        click("facebookLogin");
+        EXPECT_TRUE(enabled.back().enabled);
+    }
+    EXPECT_EQ(enabled.size(), 4u);
+    EXPECT_THAT(server.requestsOf("/login-facebook"), IsEmpty());
+}
+
+TEST_F(Facebook, AScoreBoardThatWaitsForThePermissionToPublishOpensOnceItIsGranted) {
+    expectWarning("user rejected publish");
+    logInWithFacebook();
+    const auto askToPublish = [this] {
+        get<FacebookModel>().scoreBoardPending = true;
+        get<social::IFacebookService>().requestPublishPermission();
+        settle();
+        EXPECT_FALSE(get<FacebookModel>().scoreBoardPending);
+    };
+    askToPublish();
+    EXPECT_FALSE(find("popUpScoreBoard"));
+
+    alterAnswer(Ask::Permissions, [](Json& reply) {
+        reply["data"] = {{{"permission", "publish_actions"}, {"status", "granted"}}};
+    });
+    askToPublish();
+    EXPECT_TRUE(find("popUpScoreBoard"));
+    EXPECT_EQ(get<FacebookModel>().getPermissionStatus("email"), "granted");
+}
+
+TEST_F(Facebook, AGuestsSocialButtonsDoNothing) {
+    logInAsGuest();
+    const auto& asked = record(network().asked);
+    const auto& shownBoxes = record<lobby::ShowNotification>();
+    log.clear();
+    raise<lobby::ShowPopUpFreeCoinsClicked>();
+    raise<lobby::InviteFriendsClicked>();
+    raise<lobby::ShareOnWallClicked>();
+    raise<lobby::ScoreBoardClicked>();
+    raise<lobby::CollectBonusClicked>();
+    raise<lobby::RestoreInAppPurchaseClicked>();
+    EXPECT_TRUE(asked.empty() && shownBoxes.empty());
+    EXPECT_THAT(log, Not(HasSubstr("Executing")));
+}
+
 TEST_F(Facebook, LogoutForgetsThePlayerAndDropsLateAnswers) {
     logInWithFacebook();
     raise<lobby::ShareOnWallClicked>();

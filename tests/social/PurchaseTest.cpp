@@ -1,6 +1,11 @@
+#include "core/CommandMap.hpp"
 #include "engine/controls/Button.hpp"
+#include "game/command/Teardown.hpp"
+#include "game/model/vo/SlotGameState.hpp"
 #include "social/SocialTest.hpp"
+#include "social/model/InAppPurchaseProductsModel.hpp"
 #include "social/service/InAppBillingService.hpp"
+#include "social/service/SocialService.hpp"
 
 namespace korvane::test {
 namespace {
@@ -9,6 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using SlotState = game::SlotGameState;
 using State = platform::TransactionState;
 using Step = platform::StandInBilling::Operation;
 
@@ -148,6 +154,61 @@ TEST_P(BrokenPurchase, IsCreditedOnceInWhicheverFrameTheBreakComes) {
 INSTANTIATE_TEST_SUITE_P(By, BrokenPurchase,
                          testing::Values(Break::Connection, Break::Network, Break::Logout, Break::Kill));
 
+/// The store takes its time, and the player has gone into a game when it reports the purchase.
+struct PurchaseInAGame : Purchases {
+    void orderSlowly() {
+        openStore();
+        click("popUpShopCredits/buttonClosePopUp");
+        billing().answers.hold();
+        order(SMALL);
+    }
+
+    void confirm() {
+        billing().answers.release();
+        runUntil([this] { return billing().holdings().empty(); });
+    }
+
+    void expectTheCreditInTheMenu() {
+        runUntil(screenIs("menu"));
+        run(COUNT_SECONDS);
+        EXPECT_GT(server.balance(), START_BALANCE + SMALL_CREDITS / 2);
+        EXPECT_EQ(shownBalance(), server.balance());
+    }
+};
+
+TEST_F(PurchaseInAGame, ShowsInANumberGameAtRest) {
+    orderSlowly();
+    enterGame("arvelmo");
+    confirm();
+    EXPECT_EQ(shownBalance(), server.balance());
+    get<core::CommandMap>().execute<game::DestroyGameCommand>(game::DestroyGameVO());
+    expectTheCreditInTheMenu();
+}
+
+TEST_F(PurchaseInAGame, ShowsWhenTheRoundUnderWayIsOver) {
+    orderSlowly();
+    enterGame("quillora");
+    server.sandbox().forceRound({.outcome = "lineWin"});
+    tap("buttonStart");
+    runUntil(stateIs(std::string(SlotState::STOP_AVAILABLE)));
+    confirm();
+    runUntil(stateIs(std::string(SlotState::GAME_IDLE)));
+    settle();
+    EXPECT_EQ(shownBalance(), server.balance());
+    click("buttonExit");
+    expectTheCreditInTheMenu();
+}
+
+TEST_F(PurchaseInAGame, ReachesTheMenuWhenTheRoundIsCutShort) {
+    orderSlowly();
+    enterGame("quillora");
+    tap("buttonStart");
+    runUntil(stateIs(std::string(SlotState::STOP_AVAILABLE)));
+    confirm();
+    server.push("/emergency/action", {{"canPlayGame", false}});
+    expectTheCreditInTheMenu();
+}
+
 TEST_F(Purchases, OneReportedWithoutAConnectionFollowsTheHelloAndLeavesTheResumeOfferUp) {
     openStore();
     server.stop();
@@ -268,6 +329,60 @@ TEST_F(Purchases, WhatIsAlreadyOwnedIsCreditedBeforeItIsConsumed) {
     server.releaseReplies();
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
     EXPECT_EQ(deposits().size(), 2u);
+}
+
+TEST_F(Purchases, OneThatIsPaidThoughTheStoreReportsAFailureIsCredited) {
+    openStore();
+    server.holdReplies();
+    billing().purchaseFailed.dispatch(
+        {.purchases = {billing().record(SMALL, State::PURCHASED)}, .error = {"6", "error"}});
+    settle();
+    EXPECT_TRUE(stillWithTheStore());
+    server.releaseReplies();
+    expectSettled(SMALL_CREDITS);
+}
+
+TEST_F(Purchases, AProductIsNotConsumedWhileAnotherPurchaseOfItIsUncredited) {
+    expectWarning("did not credit");
+    openStore();
+    billing().record(SMALL, State::PURCHASED);
+    billing().record(SMALL, State::PURCHASED);
+    server.alterNextReply("/deposit-social", [](Json& reply) { reply.erase("data"); });
+    get<social::InAppBillingService>().finishPendingPurchases();
+    settle();
+    ASSERT_EQ(billing().holdings().size(), 2u);
+    EXPECT_TRUE(billing().holdings()[0].owned && !billing().holdings()[0].finished);
+    EXPECT_TRUE(billing().holdings()[1].finished);
+}
+
+TEST_F(Purchases, AStoreThatListsNothingIsAskedForSixProductsAndIsHeardUntilItIsDisposedOf) {
+    launch();
+    billing().googlePlay = billing().listsPurchases = false;
+    openStore();
+    EXPECT_THAT(log, HasSubstr("coins_450k,com.pellam.brannock.billing.coins_1000k\n"));
+    buy(SMALL);
+    EXPECT_THAT(billing().unfinishedPurchases(), IsEmpty());
+
+    auto& service = get<social::InAppBillingService>();
+    service.getProduct(LARGE);
+    settle();
+    EXPECT_EQ(get<social::InAppPurchaseProductsModel>().products().size(), 1u);
+    EXPECT_EQ(get<social::InAppPurchaseProductsModel>().productsCollection().size(), 6u);
+
+    order(LARGE);
+    service.dispose();
+    settle();
+    EXPECT_EQ(deposits().size(), 1u);
+    raise<lobby::BuyCreditClicked>();
+    EXPECT_EQ(server.balance(), START_BALANCE + SMALL_CREDITS + LARGE_CREDITS);
+}
+
+TEST_F(Purchases, TheAnswerToTheSampleReceiptIsNotTakenForAPurchases) {
+    openStore();
+    get<social::SendToServerDebugService>().sendDataToSever();
+    buy(SMALL);
+    expectSettled(SMALL_CREDITS);
+    EXPECT_FALSE(deposits().at(0)["data"].contains("socialDepositType"));
 }
 
 TEST_F(Purchases, OneThatIsNotPaidIsFinishedOnceItHasEnded) {

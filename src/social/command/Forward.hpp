@@ -24,6 +24,7 @@ class LobbyLocaleModel;
 class NotificationModel;
 struct FacebookLoginRequested;
 struct LoginEnabled;
+struct NewBalanceReceived;
 struct ShowNotification;
 } // namespace korvane::lobby
 

@@ -3,11 +3,11 @@
 #include "core/CommandMap.hpp"
 #include "core/Logger.hpp"
 #include "core/Text.hpp"
-#include "lobby/model/LobbyBalanceModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
 #include "lobby/model/vo/Messages.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
+#include "lobby/signal/SessionEvents.hpp"
 #include "social/model/FacebookModel.hpp"
 #include "social/service/FacebookService.hpp"
 #include "social/service/SocialService.hpp"
@@ -55,7 +55,8 @@ void FacebookShareOnWallDataReceivedCommand::execute() const {
 }
 
 void SocialCreditObjectReceivedCommand::execute() const {
-    lobbyBalance.tweenBalance(credit.creditAmount);
+    // By now the player may be in a game, which takes it as it takes any deposit.
+    newBalance.dispatch({.balance = credit.creditAmount});
     if (credit.closesBoxes)
         showNotification.dispatch({.display = false});
 }

@@ -57,7 +57,7 @@ struct FacebookShareOnWallDataReceivedCommand {
 /// Counts the balance to what the server says, and closes the boxes that would hide it.
 struct SocialCreditObjectReceivedCommand {
     const SocialCreditVO& credit;
-    lobby::LobbyBalanceModel& lobbyBalance;
+    lobby::NewBalanceReceived& newBalance;
     lobby::ShowNotification& showNotification;
 
     void execute() const;

@@ -54,6 +54,8 @@ public:
     std::vector<platform::Purchase> pendingPurchases() const;
     /// Treats each as if the store had just reported it, so a paid one is finished only once it is confirmed.
     void finishPendingPurchases();
+    /// Credits come from the server alone, so there is nothing to deliver.
+    void deliverPurchase() {}
 
 private:
     void listen();
