@@ -53,8 +53,6 @@ TEST(Program, AnswersWithoutADisplayButSaysThatItNeedsOneToPlay) {
 
 TEST(Program, OpensItsWindowAndEndsCleanlyOnASignal) {
     const VirtualDisplay display;
-    // Mesa's driver is unloaded with the window, and what its globals held would then count as leaked.
-    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     for (const char* signal : {"INT", "TERM"}) {
         const auto [status, output] = runShell(
             fmt::format("brannock --window 640x360 --index-url http://127.0.0.1:0/ --log-level debug & "
@@ -65,6 +63,22 @@ TEST(Program, OpensItsWindowAndEndsCleanlyOnASignal) {
         EXPECT_THAT(output, HasSubstr("Geometry: 640x360"));
         EXPECT_THAT(output, HasSubstr("Configuring Mappings"));
     }
+}
+
+TEST(Program, FillsTheScreenWhenAsked) {
+    const VirtualDisplay display;
+    const auto [status, output] =
+        runShell("brannock --fullscreen --window 640x360 --index-url http://127.0.0.1:0/ & "
+                 "timeout 60 xdotool search --sync --onlyvisible --name '^Brannock$' getwindowgeometry; "
+                 "kill $!; wait $!");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr(fmt::format("Geometry: {}x{}", VirtualDisplay::WIDTH, VirtualDisplay::HEIGHT)));
+}
+
+TEST(Program, SaysSoWhenThereIsNoGraphicsDriver) {
+    const VirtualDisplay display;
+    EXPECT_THAT(runShell("LIBGL_DRIVERS_PATH=/nowhere timeout 60 brannock"),
+                testing::FieldsAre(1, HasSubstr("brannock: No usable OpenGL ES 3")));
 }
 
 } // namespace

@@ -75,6 +75,21 @@ TEST_F(DesktopWindowTest, KeysCarryTheirCharacterOnReleaseAndTextComesOnlyToAFoc
                                    "key 65 as 65", "key 16 as 0"));
 }
 
+TEST_F(DesktopWindowTest, MinimisingDeactivatesAndCancelsTheTouchButLosingTheFocusDoesNot) {
+    window.deactivated.add(scope, [this] { heard.emplace_back("deactivated"); });
+    window.activated.add(scope, [this] { heard.emplace_back("activated"); });
+    act("windowmove 0 0 windowfocus --sync");
+    shell("xdotool search --maxdepth 0 --name '' windowfocus mousemove 10 10 mousedown 1");
+    runUntil([this] { return !heard.empty(); });
+
+    // This is what a window manager does to minimise a window and to restore it.
+    act("windowunmap --sync");
+    runUntil([this] { return heard.size() >= 3; });
+    act("windowmap --sync");
+    runUntil([this] { return heard.size() >= 4; });
+    EXPECT_THAT(heard, ElementsAre("began 10,10", testing::StartsWith("cancelled"), "deactivated", "activated"));
+}
+
 TEST_F(DesktopWindowTest, AnotherThreadEndsAnEndlessWaitEachTime) {
     constexpr int ROUNDS = 50;
     std::atomic<int> posted = 0;

@@ -46,12 +46,14 @@ std::vector<std::string> moveTo(Point point, const std::vector<std::string>& the
     return arguments;
 }
 
-platform::Image capture(int left, int top, int width, int height) {
+} // namespace
+
+platform::Image captureDisplay(int left, int top, int width, int height) {
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
     if (!display)
         throw std::runtime_error("The virtual display is gone");
-    XImage* shot = XGetImage(display.get(), DefaultRootWindow(display.get()), LEFT + left, TOP + top, width, height,
-                             AllPlanes, ZPixmap);
+    XImage* shot =
+        XGetImage(display.get(), DefaultRootWindow(display.get()), left, top, width, height, AllPlanes, ZPixmap);
     auto image = platform::Image::blank(width, height);
     auto byte = image.pixels.begin();
     for (int y = 0; y < height; ++y) {
@@ -65,8 +67,6 @@ platform::Image capture(int left, int top, int width, int height) {
     return image;
 }
 
-} // namespace
-
 std::filesystem::path builtPrograms() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
@@ -75,11 +75,10 @@ RealWindow::RealWindow(int seed, const Programs& programs)
     : _sandbox(
           {programs.sandbox / "brannock-sandbox", "--port", "0", "--http-port", "0", "--seed", std::to_string(seed)},
           _folder.path() / "sandbox.log") {
-    // Mesa's driver is unloaded with the window, and what its globals held would then count as leaked.
-    _client.emplace(std::vector<std::string>{"env", "LSAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=x11",
-                                             "SDL_AUDIODRIVER=dummy", programs.client / "brannock", "--index-url",
-                                             indexUrl(), "--data-dir", _folder.path() / "data", "--log-level", "debug",
-                                             "--window", fmt::format("{}x{}", WIDTH, HEIGHT)},
+    _client.emplace(std::vector<std::string>{"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                             programs.client / "brannock", "--index-url", indexUrl(), "--data-dir",
+                                             _folder.path() / "data", "--log-level", "debug", "--window",
+                                             fmt::format("{}x{}", WIDTH, HEIGHT)},
                     _folder.path() / "client.log");
     waitForLog("RESPONSE RECEIVED");
 }
@@ -175,11 +174,11 @@ void RealWindow::waitUntil(std::string_view what, const std::function<bool()>& c
 }
 
 std::uint32_t RealWindow::colorAt(Point point) const {
-    return capture(pixelsOf(point.x), pixelsOf(point.y), 1, 1).argbAt(0, 0) & 0xFFFFFF;
+    return captureDisplay(LEFT + pixelsOf(point.x), TOP + pixelsOf(point.y), 1, 1).argbAt(0, 0) & 0xFFFFFF;
 }
 
 platform::Image RealWindow::pixels() const {
-    return capture(0, 0, WIDTH, HEIGHT);
+    return captureDisplay(LEFT, TOP, WIDTH, HEIGHT);
 }
 
 void RealWindow::keepPicture(const std::string& name) const {

@@ -21,6 +21,9 @@ struct Programs {
     std::filesystem::path sandbox;
 };
 
+/// What a rectangle of the X server's screen shows.
+platform::Image captureDisplay(int left, int top, int width, int height);
+
 /// The built `brannock` and `brannock-sandbox` on free ports and an X server of their own, worked with a real mouse
 /// and keyboard. Points are in the sample content's design units, 1920 by 1080.
 ///

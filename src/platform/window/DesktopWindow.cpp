@@ -14,10 +14,17 @@
 #include <stdexcept>
 #include <utility>
 
-/// For LeakSanitizer: libdbus loses a buffer when SDL looks for a session bus that is not there.
+#ifdef BRANNOCK_CHECKS_LEAKS
+/// libdbus loses a buffer when SDL looks for a session bus that is not there.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+/// The graphics driver is unloaded with the window, and what its globals still hold would count as leaked.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
 
 namespace korvane::platform {
 namespace {
@@ -42,6 +49,34 @@ struct VideoSubsystem {
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
     ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// While this lives, a request that the X server refuses fails, and no more. Left to itself Xlib would end the process,
+/// with words that tell the player nothing, when GLX has no driver.
+class SurviveXErrors {
+public:
+    SurviveXErrors() {
+        if (_setHandler != nullptr) {
+            _previous = _setHandler([](void* /*display*/, void* /*error*/) { return 0; });
+        }
+    }
+    SurviveXErrors(const SurviveXErrors&) = delete;
+    SurviveXErrors& operator=(const SurviveXErrors&) = delete;
+
+    ~SurviveXErrors() {
+        if (_setHandler != nullptr) {
+            _setHandler(_previous);
+        }
+    }
+
+private:
+    using Handler = int (*)(void*, void*);
+    using SetHandler = Handler (*)(Handler);
+
+    Handle<void, SDL_UnloadObject> _xlib{SDL_LoadObject("libX11.so.6")};
+    SetHandler _setHandler =
+        reinterpret_cast<SetHandler>(_xlib ? SDL_LoadFunction(_xlib.get(), "XSetErrorHandler") : nullptr);
+    Handler _previous = nullptr;
 };
 
 SDL_Window* createWindow(const WindowSettings& settings) {
@@ -80,6 +115,7 @@ struct DesktopWindow::Native {
 };
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) : _native(std::make_unique<Native>()) {
+    const SurviveXErrors survive;
     _native->window.reset(createWindow(settings));
     if (_native->window) {
         _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
