@@ -16,6 +16,8 @@ constexpr std::pair<std::string_view, AssetKind> KINDS[] = {
     {".JPEG", AssetKind::Picture}, {".OGG", AssetKind::Sound},   {".MP3", AssetKind::Sound},
     {".WAV", AssetKind::Sound},    {".MP4", AssetKind::Video},   {".M4V", AssetKind::Video},
     {".MOV", AssetKind::Video},    {".WEBM", AssetKind::Video},  {".MKV", AssetKind::Video},
+    {".MPG", AssetKind::Video},    {".MPEG", AssetKind::Video},  {".TS", AssetKind::Video},
+    {".WMV", AssetKind::Video},    {".3GP", AssetKind::Video},   {".F4V", AssetKind::Video},
     {".OGV", AssetKind::Video},    {".FLV", AssetKind::Video},   {".AVI", AssetKind::Video},
 };
 

@@ -1,5 +1,7 @@
 #include "engine/assets/Xml.hpp"
 
+#include "core/Text.hpp"
+
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
@@ -25,11 +27,6 @@ XmlElement copyElement(const pugi::xml_node& node, int depth) {
     return element;
 }
 
-std::string_view withoutBlanks(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 } // namespace
 
 const XmlElement* XmlElement::child(std::string_view childName) const {
@@ -48,7 +45,7 @@ std::optional<double> XmlElement::number(std::string_view key) const {
     const auto given = attribute(key);
     if (!given)
         return std::nullopt;
-    const std::string_view text = withoutBlanks(*given);
+    const std::string_view text = core::trimmed(*given);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !(std::abs(value) <= LARGEST_NUMBER))

@@ -7,6 +7,7 @@
 #include "engine/display/Image.hpp"
 #include "engine/text/Fonts.hpp"
 #include "engine/text/TextField.hpp"
+#include "engine/texture/VideoTexture.hpp"
 #include "platform/media/Sound.hpp"
 
 #include <gmock/gmock.h>
@@ -65,6 +66,27 @@ TEST_F(Assets, AFolderIsLoadedWholeIntoATableForEachKind) {
     assets.purge();
     EXPECT_EQ(assets.assetCount(), 0u);
     EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(Assets, WhatACommonToolExportsIsLoaded) {
+    const std::string tool = fmt::format("cd '{}' && ffmpeg -v error -nostdin -f lavfi -i", folder.path().string());
+    ASSERT_EQ(std::system((tool + " color=red:16x8 -frames:v 1 short.jpg -frames:v 1 long.jpeg -t 1 clip.mpg").c_str()),
+              0);
+    ASSERT_EQ(std::system((tool + " sine=duration=1 vorbis.ogg mpeg.mp3").c_str()), 0);
+    assets.enqueue(folder.path());
+    assets.enqueueUrl(url("mpeg.mp3"));
+    ASSERT_THAT(load(), IsEmpty());
+    for (const char* name : {"vorbis", "mpeg"})
+        EXPECT_NEAR(assets.sound(name)->seconds(), 1, 0.05) << name;
+
+    std::optional<TexturePtr> video;
+    assets.openVideo(scope, "clip", [&](std::shared_ptr<VideoTexture> opened) { video = std::move(opened); });
+    deliverUntil([&] { return video.has_value(); });
+    for (const TexturePtr& texture : {assets.texture("short"), assets.texture("long"), *video}) {
+        stage.removeChildren();
+        stage.add<Image>(texture);
+        EXPECT_TRUE(sameColor(colorAt(15, 7), RED, 8));
+    }
 }
 
 TEST_F(Assets, TheLaterQueuedFileHoldsUnlessItFails) {

@@ -1,5 +1,6 @@
 #include "engine/controls/toolkit/SpinnerList.hpp"
 
+#include "core/Number.hpp"
 #include "engine/Engine.hpp"
 #include "engine/render/Painter.hpp"
 
@@ -85,8 +86,7 @@ void SpinnerList::onTouch(TouchEvent& touch) {
 }
 
 std::size_t SpinnerList::wrapped(int index) const {
-    const auto count = std::ssize(_items);
-    return count == 0 ? 0 : static_cast<std::size_t>((index % count + count) % count);
+    return _items.empty() ? 0 : core::wrapped(index, static_cast<int>(_items.size()));
 }
 
 Rect SpinnerList::rowArea(int step) const {
