@@ -13,6 +13,7 @@
 #include "simulator/Samples.hpp"
 #include "simulator/Session.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -41,10 +42,11 @@ void PrintTo(const Sabotage& sabotage, std::ostream* out) {
     *out << sabotage.name;
 }
 
-/// Runs `leak` at each return from a game.
+/// Runs `leak` after each return from a game, once the teardown has purged the clocks.
 auto leaking(std::function<void(World&, Hoard&)> leak) {
     return [leak](World& world, Hoard& hoard) {
-        world.get<lobby::GameDestroyed>().add(hoard.scope, [&world, &hoard, leak] { leak(world, hoard); });
+        world.get<lobby::GameDestroyed>().add(
+            hoard.scope, [&world, &hoard, leak] { world.after(0, [&world, &hoard, leak] { leak(world, hoard); }); });
     };
 }
 
@@ -100,9 +102,11 @@ const Sabotage SABOTAGES[] = {
     {"ListenerKept", Check::Growth, "listeners grew",
      leaking([](World& world, Hoard& hoard) { world.get<game::GameEnded>().add(hoard.scope, [] {}); })},
     {"TimerKept", Check::Growth, "timers grew",
-     leaking([](World& world, Hoard& hoard) { world.engine().tweenClock().delayedCall(hoard.scope, DAY, [] {}); })},
-    {"SoundKept", Check::Growth, "sounds grew",
-     leaking([](World& world, Hoard&) { world.get<platform::SoundManager>().group("stray").add("jingle", nullptr); })},
+     leaking([](World& world, Hoard& hoard) { world.engine().timerClock().after(hoard.scope, DAY * 1000, [] {}); })},
+    {"SoundKept", Check::Growth, "sounds grew", leaking([](World& world, Hoard& hoard) {
+         hoard.things.push_back(nullptr);
+         world.get<platform::SoundManager>().group("stray").add(fmt::format("jingle{}", hoard.things.size()), nullptr);
+     })},
     {"ListenerThrows", Check::Error, "out of order",
      [](World& world, Hoard& hoard) {
          world.get<game::GameEnded>().add(hoard.scope, [] { throw std::runtime_error("out of order"); });
@@ -121,10 +125,14 @@ TEST_P(SimulatorCheck, FailsOnAFaultPutInOnPurpose) {
         session.visitMenu();
     };
     session.visitMenu();
-    if (GetParam().check == Check::Growth)
+    if (GetParam().check == Check::Growth) {
+        // A leak goes in before the visit that sets the figures, so that only what it holds on to counts.
+        GetParam().putIn(session.world, hoard);
         visit();
-
-    EXPECT_THROW((GetParam().putIn(session.world, hoard), visit()), Halt);
+        EXPECT_THROW(visit(), Halt);
+    } else {
+        EXPECT_THROW((GetParam().putIn(session.world, hoard), visit()), Halt);
+    }
     ASSERT_TRUE(journal.finding());
     EXPECT_EQ(nameOf(journal.finding()->check), nameOf(GetParam().check));
     EXPECT_THAT(journal.finding()->text, HasSubstr(GetParam().complaint));

@@ -79,7 +79,8 @@ void World::flushActions() {
 }
 
 void World::runActionsDueBy(double time) {
-    while (!_actions.empty() && _actions.begin()->first <= time) {
+    // After a finding the world halts, even if the actions would go on scheduling each other.
+    while (!_actions.empty() && _actions.begin()->first <= time && !journal.finding()) {
         _actions.extract(_actions.begin()).mapped()();
         _busy = true;
     }
