@@ -16,9 +16,9 @@ constexpr int MAX_DEPTH = 64;
 
 constexpr std::string_view MASK = "********";
 // A device's id is among them: it is a guest's only credential.
-constexpr std::array<std::string_view, 9> SECRET_KEYS{"deviceID",        "deviceId",    "password",
-                                                      "userToken",       "deviceToken", "gameToken", "transactionReceipt",
-                                                      "originalMessage", "signature"};
+constexpr std::array<std::string_view, 9> SECRET_KEYS{"deviceID",           "deviceId",        "password",
+                                                      "userToken",          "deviceToken",     "gameToken",
+                                                      "transactionReceipt", "originalMessage", "signature"};
 
 bool nestsTooDeep(std::string_view text) {
     int depth = 0;

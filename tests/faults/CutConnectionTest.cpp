@@ -132,19 +132,22 @@ const Story STORIES[] = {
          player.tap("buttonGuestLogin");
          player.waitFor(player.world.screenIs("menu"));
      }},
-    {"Spin", "quillora",
+    {"Spin",
+     "quillora",
      [](CutConnection& player) {
          player.force({"lineWin"});
          player.playToItsEnd("buttonStart");
      },
      {0, 150}},
-    {"FreeSpins", "quillora",
+    {"FreeSpins",
+     "quillora",
      [](CutConnection& player) {
          player.force({"freeSpins", "loss", "lineWin", "loss", "loss", "loss", "loss", "loss", "loss"});
          player.playToItsEnd("buttonStart");
      },
      {0, 200}},
-    {"Gamble", "quillora",
+    {"Gamble",
+     "quillora",
      [](CutConnection& player) {
          player.force({"lineWin"});
          player.world.server.sandbox().forceCard({.outcome = "win"});
@@ -153,19 +156,22 @@ const Story STORIES[] = {
          player.reach(State::GAME_IDLE);
      },
      {0, 150, 400}},
-    {"Draw", "arvelmo",
+    {"Draw",
+     "arvelmo",
      [](CutConnection& player) {
          player.force({"win"});
          player.playToItsEnd("bingoButtonStart");
      },
      {0, 100}},
-    {"FreeDraws", "ombrisk",
+    {"FreeDraws",
+     "ombrisk",
      [](CutConnection& player) {
          player.force({"freeSpins", "loss", "win", "loss", "loss", "loss"});
          player.playToItsEnd("bingoButtonStart");
      },
      {0, 100}},
-    {"Purchase", "quillora",
+    {"Purchase",
+     "quillora",
      [](CutConnection& player) {
          const auto cutsHere = std::exchange(player.world.server.cutsHere, [] { return false; });
          for (const char* button : {"buttonExit", "buttonBuyCredit"})

@@ -1,9 +1,9 @@
-#include "support/TestPack.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "support/ClientTest.hpp"
+#include "support/TestPack.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>

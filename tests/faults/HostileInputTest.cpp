@@ -1,6 +1,6 @@
-#include "support/TestPack.hpp"
 #include "lobby/signal/Events.hpp"
 #include "support/ClientTest.hpp"
+#include "support/TestPack.hpp"
 
 namespace korvane::test {
 namespace {

@@ -1,10 +1,10 @@
 #include "baseGame/model/vo/GameState.hpp"
 #include "lobby/signal/Events.hpp"
-#include "support/Listener.hpp"
 #include "platform/network/CurlHttp.hpp"
 #include "platform/network/DesktopNetwork.hpp"
 #include "platform/standIn/StandIns.hpp"
 #include "support/ClientTest.hpp"
+#include "support/Listener.hpp"
 
 #include <atomic>
 #include <set>

@@ -1,4 +1,3 @@
-#include "support/TestPack.hpp"
 #include "core/CommandMap.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
@@ -18,6 +17,7 @@
 #include "lobby/signal/Events.hpp"
 #include "net/service/SocketService.hpp"
 #include "support/ClientTest.hpp"
+#include "support/TestPack.hpp"
 
 namespace korvane::lobby {
 namespace {

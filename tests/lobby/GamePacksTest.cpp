@@ -1,7 +1,7 @@
-#include "support/TestPack.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/signal/Events.hpp"
 #include "support/ClientTest.hpp"
+#include "support/TestPack.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 #include "core/Clock.hpp"
-#include "support/Listener.hpp"
 #include "platform/PlatformTest.hpp"
 #include "platform/network/CurlHttp.hpp"
 #include "platform/network/DesktopNetwork.hpp"
 #include "platform/network/ReachabilityMonitor.hpp"
+#include "support/Listener.hpp"
 
 namespace korvane::test {
 namespace {

@@ -22,7 +22,7 @@ inline void runOpenSsl(const std::string& arguments) {
 inline Certificate makeCertificate(const std::filesystem::path& folder, const std::string& name) {
     Certificate made{folder / "certificate.pem", folder / "key.pem"};
     runOpenSsl("req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=" + name + " -out '" +
-        made.certificate.string() + "' -keyout '" + made.key.string() + "'");
+               made.certificate.string() + "' -keyout '" + made.key.string() + "'");
     return made;
 }
 

@@ -14,9 +14,10 @@ void failLater(platform::Workers& workers, core::Scope& owner, const std::string
         owner, [cause]() -> AssetContent { throw AssetError(cause); }, std::move(done));
 }
 
-void download(const AssetReader& reader, core::Scope& owner, const std::string& url, AssetKind kind, const std::shared_ptr<LoadBudget>& budget,
-              AssetReader::Done done) {
-    auto decode = [&workers = reader.workers, &owner, kind, budget, done = std::move(done)](platform::HttpResponse response) {
+void download(const AssetReader& reader, core::Scope& owner, const std::string& url, AssetKind kind,
+              const std::shared_ptr<LoadBudget>& budget, AssetReader::Done done) {
+    auto decode = [&workers = reader.workers, &owner, kind, budget,
+                   done = std::move(done)](platform::HttpResponse response) {
         if (response.error)
             return failLater(workers, owner, response.error->text, done);
         workers.run(
@@ -27,7 +28,8 @@ void download(const AssetReader& reader, core::Scope& owner, const std::string& 
 
 } // namespace
 
-void AssetReader::read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind, const std::shared_ptr<LoadBudget>& budget, Done done) const {
+void AssetReader::read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind,
+                       const std::shared_ptr<LoadBudget>& budget, Done done) const {
     if (!kind)
         return failLater(workers, owner, "the extension names no known kind of file", std::move(done));
     if (source.remote && !platform::isWebAddress(source.location))

@@ -19,7 +19,8 @@ struct AssetReader {
     platform::Workers& workers;
 
     /// `done` runs later, unless `owner` has ended by then. Without a kind, the file fails.
-    void read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind, const std::shared_ptr<LoadBudget>& budget, Done done) const;
+    void read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind,
+              const std::shared_ptr<LoadBudget>& budget, Done done) const;
 };
 
 /// One run over a queue: it opens up the folders, reads all files at once, and hands them over in the queue's order.
@@ -28,8 +29,10 @@ public:
     /// Takes the files that were read, and gives the errors that it finds in them.
     using Store = std::function<std::vector<std::string>(std::vector<LoadedAsset>)>;
 
-    AssetLoad(const AssetReader& reader, core::Logger& logger, std::uint64_t maxBytes, Store store, LoadHandlers handlers)
-        : _reader(reader), _logger(logger), _budget(std::make_shared<LoadBudget>(maxBytes)), _store(std::move(store)), _handlers(std::move(handlers)) {}
+    AssetLoad(const AssetReader& reader, core::Logger& logger, std::uint64_t maxBytes, Store store,
+              LoadHandlers handlers)
+        : _reader(reader), _logger(logger), _budget(std::make_shared<LoadBudget>(maxBytes)), _store(std::move(store)),
+          _handlers(std::move(handlers)) {}
 
     void start(std::vector<AssetSource> queue);
     bool tooLarge() const { return _budget->exceeded(); }

@@ -46,7 +46,8 @@ void AssetManager::loadQueue(core::Scope& owner, LoadHandlers handlers) {
     auto store = [&state](std::vector<LoadedAsset> assets) {
         return state.tables.add(std::move(assets), state.engine.fonts());
     };
-    auto load = std::make_shared<AssetLoad>(state.reader, state.engine.logger(), maxLoadBytes, store, std::move(handlers));
+    auto load =
+        std::make_shared<AssetLoad>(state.reader, state.engine.logger(), maxLoadBytes, store, std::move(handlers));
     std::erase_if(state.loads, [](const auto& earlier) { return !earlier->active(); });
     state.loads.push_back(load);
     owner.adopt(load);
@@ -76,7 +77,8 @@ void AssetManager::fetchPicture(core::Scope& owner, std::string url, std::functi
     auto onRead = [done = std::move(done)](platform::Result<AssetContent> result) {
         done(result.value ? Texture::fromImage(std::get<platform::Image>(std::move(*result.value))) : nullptr);
     };
-    _state->reader.read(owner, {.location = std::move(url), .remote = true}, AssetKind::Picture, std::make_shared<LoadBudget>(maxLoadBytes), std::move(onRead));
+    _state->reader.read(owner, {.location = std::move(url), .remote = true}, AssetKind::Picture,
+                        std::make_shared<LoadBudget>(maxLoadBytes), std::move(onRead));
 }
 
 void AssetManager::openVideo(core::Scope& owner, std::string_view name,

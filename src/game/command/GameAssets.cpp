@@ -52,8 +52,8 @@ bool GameAssetsLoadedGuard::approve() const {
 
 void GameAssetsLoadedCommand::execute() const {
     if (loader.assetManager().lastLoadTooLarge()) {
-        return commands.execute<AbortGameCommand>(
-            AbortGameVO{.reason = "The pack of " + currentGameId(gameManager) + " is too large to load", .sendExitGame = false});
+        return commands.execute<AbortGameCommand>(AbortGameVO{
+            .reason = "The pack of " + currentGameId(gameManager) + " is too large to load", .sendExitGame = false});
     }
     if (std::exchange(state.packConfigurationRead, true))
         return takeTexturesAndSounds();
