@@ -84,6 +84,15 @@ TEST_F(StartScreen, ARefusedLoginHidesTheFieldsBehindItsMessageAndUnlocksThemAtO
     EXPECT_TRUE(formIsOpenToInput());
 }
 
+TEST_F(StartScreen, ALoginThatLeadsNowhereUnlocksTheForm) {
+    openForm();
+    fillIn("depositor", "depositor");
+    tap("buttonLogin");
+    settle();
+    EXPECT_EQ(screen(), "lobby");
+    EXPECT_TRUE(formIsOpenToInput());
+}
+
 TEST_F(StartScreen, AFormClosedWhileLockedComesBackOpenWithItsTexts) {
     openForm();
     fillIn(" demo", "wrong");

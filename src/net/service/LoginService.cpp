@@ -10,6 +10,7 @@
 #include "lobby/model/vo/Messages.hpp"
 #include "lobby/model/vo/Vocabulary.hpp"
 #include "lobby/service/ApplicationService.hpp"
+#include "lobby/signal/SessionEvents.hpp"
 #include "net/command/Login.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
@@ -52,10 +53,10 @@ LoginService::LoginService(ISocketService& socket, UserModel& user, const Device
                            lobby::LobbyBalanceModel& lobbyBalance, lobby::CurrencyChanger& currency,
                            lobby::NotificationModel& notifications, const lobby::LobbyLocaleModel& locale,
                            lobby::IApplicationService& application, lobby::DepositorLoginRequested& depositorLogin,
-                           core::CommandMap& commands, core::Logger& logger)
+                           lobby::LoginEnabled& loginEnabled, core::CommandMap& commands, core::Logger& logger)
     : _socket(socket), _user(user), _device(device), _lobbyBalance(lobbyBalance), _currency(currency),
       _notifications(notifications), _locale(locale), _application(application), _depositorLogin(depositorLogin),
-      _commands(commands), _logger(logger), _reply(socket) {}
+      _loginEnabled(loginEnabled), _commands(commands), _logger(logger), _reply(socket) {}
 
 void LoginService::login() {
     send(LOGIN_COMMAND, LoginType::NORMAL_LOGIN, {{"username", _user.username}, {"password", _user.password}});
@@ -99,9 +100,11 @@ void LoginService::onReply(const Json& reply) {
         return;
     }
     _commands.execute<RevealStartScreenCommand>();
-    if (grantsRole(reply, "depositor"))
+    if (grantsRole(reply, "depositor")) {
+        // Nothing else follows such a login, so the form must not stay locked.
+        _loginEnabled.dispatch({.enabled = true});
         _depositorLogin.dispatch();
-    else if (grantsRole(reply, "operator"))
+    } else if (grantsRole(reply, "operator"))
         _user.setUserType(lobby::UserType::OPERATOR);
     else
         _notifications.showNotificationMessage(_locale.getMessage(lobby::LobbyMessageID::LOGIN_FAILED));

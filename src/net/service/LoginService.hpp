@@ -14,6 +14,7 @@ class LobbyLocaleModel;
 class NotificationModel;
 struct CurrencyChanger;
 struct DepositorLoginRequested;
+struct LoginEnabled;
 } // namespace korvane::lobby
 
 namespace korvane::social {
@@ -42,7 +43,7 @@ public:
                  lobby::LobbyBalanceModel& lobbyBalance, lobby::CurrencyChanger& currency,
                  lobby::NotificationModel& notifications, const lobby::LobbyLocaleModel& locale,
                  lobby::IApplicationService& application, lobby::DepositorLoginRequested& depositorLogin,
-                 core::CommandMap& commands, core::Logger& logger);
+                 lobby::LoginEnabled& loginEnabled, core::CommandMap& commands, core::Logger& logger);
 
     void login() override;
     void loginWithFacebook(const social::FacebookAPILoginResponseVO& profile) override;
@@ -62,6 +63,7 @@ private:
     const lobby::LobbyLocaleModel& _locale;
     lobby::IApplicationService& _application;
     lobby::DepositorLoginRequested& _depositorLogin;
+    lobby::LoginEnabled& _loginEnabled;
     core::CommandMap& _commands;
     core::Logger& _logger;
     std::string_view _requestedType;
