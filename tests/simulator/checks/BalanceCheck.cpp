@@ -1,6 +1,7 @@
 #include "simulator/checks/BalanceCheck.hpp"
 
 #include "baseGame/model/vo/GameState.hpp"
+#include "game/model/FreeSpinModel.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/model/vo/LobbyScreenName.hpp"
 #include "support/Screen.hpp"
@@ -28,7 +29,9 @@ void BalanceCheck::onFrame() {
     if (_world.now() - _lastLook < BETWEEN_LOOKS)
         return;
     const std::string& state = _world.currentState();
-    const bool gameRests = state == BaseGameState::GAME_IDLE || state == BaseGameState::FREE_SPIN_RESUMED;
+    // A series of free rounds shows its balance only when it ends.
+    const auto freeRounds = _world.client().injector().lazy<game::FreeSpinModel>();
+    const bool gameRests = state == BaseGameState::GAME_IDLE && !(freeRounds && freeRounds->active());
     if (gameRests && _world.calmSeconds() > GAME_SETTLES)
         compare("displayCredits");
     else if (_world.currentScreen() == lobby::LobbyScreenName::GAME_MENU && _world.calmSeconds() > MENU_SETTLES)
