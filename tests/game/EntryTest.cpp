@@ -168,7 +168,18 @@ TEST_F(SlotEntry, TheSoundSwitchOutlivesTheGameAndTheBackgroundToggleLeavesItAlo
 
 TEST_F(SlotEntry, ATypedCodeOverridesTheNextSpinsKeysAndSurvivesIntoALaterGame) {
     codes = core::parseJson(R"({"codes": [{"shortcut": "Hi", "data": {"betPerLine": 90, "outcome": "loss"}}]})");
+    const Json coded = {{"betPerLine", 90}, {"numberOfLines", 10}, {"outcome", "loss"}};
     enter();
+    spin("lineWin", S::ASK_FOR_GAMBLE);
+    typeShortcut("Hi");
+    raise<CollectClicked>();
+    reach(S::GAME_IDLE);
+    raise<StartClicked>();
+    reach(S::GAME_STARTED);
+    reach(S::GAME_IDLE);
+    EXPECT_EQ(sent(DECLINE), 1);
+    EXPECT_EQ(server.lastRequest(SPIN)["data"], coded) << "the decline leaves the code for the spin";
+
     spin("lineWin", S::ASK_FOR_GAMBLE);
     typeShortcut("Hi");
     typeShortcut("hi");
@@ -182,7 +193,7 @@ TEST_F(SlotEntry, ATypedCodeOverridesTheNextSpinsKeysAndSurvivesIntoALaterGame) 
     enter("brisqen");
     raise<StartClicked>();
     settle();
-    EXPECT_EQ(server.lastRequest(SPIN)["data"], Json({{"betPerLine", 90}, {"numberOfLines", 10}, {"outcome", "loss"}}));
+    EXPECT_EQ(server.lastRequest(SPIN)["data"], coded);
     raise<ExitClicked>();
 
     typeShortcut("Hi"); // the lobby does not listen

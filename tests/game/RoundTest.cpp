@@ -28,7 +28,10 @@ TEST_F(SlotRound, ALossCostsOneStakeHoweverOftenStartIsPressed) {
     spin("loss", S::STOP_AVAILABLE);
     raise<StartClicked>();
     EXPECT_EQ(shownBalance(), START - STAKE);
-    run(4);
+    reach(S::GAME_IDLE);
+    run(2.5);
+    EXPECT_EQ(infoBar.back(), "NOWIN") << "an entry without a duration holds the bar for 3 s";
+    run(1);
 
     EXPECT_THAT(states, ElementsAre(S::GAME_STARTED, S::STOP_AVAILABLE, S::REELS_STOPPED, S::GAME_ENDED, S::GAME_IDLE));
     EXPECT_THAT(infoBar, ElementsAre("GAMEIDLE", "SPINSTART", "NOWIN", "GAMEIDLE"));
@@ -239,11 +242,18 @@ TEST_F(SlotRound, ABalancePushedBeforeTheReplyIsDroppedAndOnePushedAfterItWaitsF
 }
 
 TEST_F(SlotRound, PlayGoesOnWithoutTheLocaleFileOrAWinningSymbolsEntry) {
-    locale = nullptr;
     config["symbols"]["symbolList"].erase(1);
-    for (const char* warning : {"no readable quilloraLocale+eng", "missing message", "no symbol with the id \"B\""})
+    expectWarning("no symbol with the id \"B\"");
+    enter();
+    spin("lineWin");
+    EXPECT_THAT(infoBar, Contains(testing::MatchesRegex("LINEWIN [0-9] B 250")));
+    raise<ExitClicked>();
+
+    locale = nullptr;
+    for (const char* warning : {"no readable quilloraLocale+eng", "missing message"})
         expectWarning(warning);
     enter();
+    infoBar.clear();
     spin("lineWin");
     spin("loss");
     EXPECT_THAT(infoBar, IsEmpty());

@@ -215,9 +215,11 @@ TEST_F(SlotTeardown, ASendOnADeadSocketTearsDownOnceEvenInsideATeardown) {
     allowWarning("ocket");
     enter();
     const auto& destroyed = record<lobby::GameDestroyed>();
+    const auto& handedOver = record<lobby::LobbyBalanceUpdated>();
     get<net::ISocketService>().disconnect();
     raise<ExitClicked>();
     EXPECT_THAT(destroyed, SizeIs(1));
+    EXPECT_THAT(handedOver, SizeIs(1)) << "the lost connection's own teardown waits for the one under way";
     runUntil(sends("/hello"));
     settle();
 
