@@ -34,7 +34,9 @@ struct Effects : LayerTest {
 
     EffectFactory factory() { return {engine(), *assets, pool}; }
 
-    void fillPool() { factory().fillPool({.texture = "green", .config = "sparks", .name = "sparks", .amount = 1}); }
+    void fillPool(int amount = 1) {
+        factory().fillPool({.texture = "green", .config = "sparks", .name = "sparks", .amount = amount});
+    }
 
     static const auto& filtersOf(const IAnimatableItem& item) {
         return dynamic_cast<const engine::FilterChain&>(*item.displayObject()->filter()).filters();
@@ -109,6 +111,7 @@ TEST_F(Effects, AShineAndAColourSplitShareOneChainWinAfterWin) {
 
     const auto& shine = dynamic_cast<const engine::ShineFilter&>(*filtersOf(item)[0]);
     const auto& split = dynamic_cast<const engine::ChromaticAberrationFilter&>(*filtersOf(item)[1]);
+    EXPECT_EQ(shine.tint(), (std::array{1.0, 1.0, 0.7}));
     run(0.4);
     EXPECT_NEAR(shine.intensity(), 0.5, 1e-6);
     run(0.6);
@@ -132,16 +135,22 @@ TEST_F(Effects, APooledEmitterGoesToOneItemAtATime) {
     const std::string borrowing = R"({"type": "particleAnimationPoolTarget", "name": "sparks"})";
     EXPECT_THAT([&] { itemWith(borrowing); },
                 testing::ThrowsMessage<std::runtime_error>("particle pool has no component named: sparks"));
-    fillPool();
+    fillPool(2);
     auto& first = itemWith(borrowing);
     auto& second = itemWith(borrowing);
+    auto& third = itemWith(borrowing);
+    first.animate(true);
     first.animate(true);
     second.animate(true);
-    EXPECT_EQ(second.displayObject()->numChildren(), 1U);
-    first.animate(false);
-    second.animate(true);
-    EXPECT_EQ(first.displayObject()->numChildren(), 1U);
+    third.animate(true);
+    EXPECT_EQ(first.displayObject()->numChildren(), 2U);
     EXPECT_EQ(second.displayObject()->numChildren(), 2U);
+    EXPECT_EQ(third.displayObject()->numChildren(), 1U);
+    second.animate(false);
+    first.animate(false);
+    third.animate(true);
+    EXPECT_EQ(first.displayObject()->numChildren(), 1U);
+    EXPECT_EQ(third.displayObject()->numChildren(), 2U);
 }
 
 TEST_F(Effects, APoolWhoseEmittersCannotBeMadeLendsNothingAndStopsNoGame) {
@@ -183,10 +192,14 @@ TEST_F(Effects, AFireBeginsWithAWhiteFrameVanishesOnAStopAndGoesOnWhereItWas) {
 
 TEST_F(Effects, APooledKindOfEmitterThatIsStoppedBeforeItsTimerNeverAppearsAndATimedOneRetires) {
     auto& item = itemWith(fmt::format(R"({{"type": "gpuParticleAnimation", "emit": 0.5, {}}})", SPARKS));
+    auto& destroyed = itemWith(fmt::format(R"({{"type": "gpuParticleAnimation", {}}})", SPARKS));
     item.animate(true);
     item.animate(false);
+    destroyed.animate(true);
+    destroyed.destroy();
     run(0.1);
     ASSERT_EQ(item.displayObject()->numChildren(), 1U);
+    EXPECT_EQ(destroyed.displayObject()->numChildren(), 1U);
 
     item.animate(true);
     run(0.7);
@@ -236,6 +249,7 @@ TEST_F(Effects, AnImageLayerGetsOnlyTheEmittersThatCanBeMade) {
 TEST(Fire, BurnsInItsPaletteFromTheBottomMiddle) {
     EXPECT_EQ(FireBitmapData::PALETTE.apply({.red = 100}), (Pixel{255, 0, 0, 240}));
     EXPECT_EQ(FireBitmapData::PALETTE.apply({.red = 128}), (Pixel{255, 128, 0, 255}));
+    EXPECT_EQ(FireBitmapData::CONTRAST.apply({.red = 100}).green, 0);
     EXPECT_EQ(FireBitmapData::CONTRAST.apply({.red = 120}).green, 80);
 
     core::Random random(1);

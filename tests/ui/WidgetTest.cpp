@@ -104,6 +104,14 @@ TEST_F(Widgets, HoldingStartSwapsInAutoPlayBeforeItTriggersSoThatARefusalCanSwap
     hold("start", 1);
     EXPECT_TRUE(autoPlay->visible() && autoPlay->toggled() && !start->visible());
     EXPECT_EQ(starts, 0);
+
+    const auto alone = button<AutoPlayLongPressHideButton>(R"("name": "alone", "type": "toggleButton",
+        "texture": "red", "styleName": "autoPlayHide", "gesture": {"type": "longPressGesture",
+        "target": "displayObject", "displayObjectID": "missing", "duration": 500})");
+    const int& alonePresses = tapsOf(*alone);
+    hold("alone", 1);
+    EXPECT_EQ(alonePresses, 1) << "Without a start button the long press adds nothing to the tap of its release";
+    EXPECT_TRUE(alone->visible() && alone->toggled());
 }
 
 TEST_F(Widgets, ASwipeTriggersOnceASecondAndOnlyAnEnabledButtonOnTheStage) {
@@ -148,13 +156,16 @@ TEST_F(Widgets, GesturesOnACollectedObjectReachAHiddenSwipeButtonAndLeaveALongPr
 
 TEST_F(Widgets, AnAnimationButtonReportsAChangeOfFrameOncePerAdvanceWhileEnabled) {
     const auto animated = button<AnimationButton>(R"("name": "red", "type": "animationButton", "texture": "frame")");
+    const auto still = button<AnimationButton>(R"("type": "animationButton", "texture": "frame1")");
     const auto& ticks = record(animated->streamSignal());
+    const auto& stillTicks = record(still->streamSignal());
     step(0.01);
     step(0.25);
     animated->setEnabled(false);
     run(1);
     ASSERT_EQ(ticks.size(), 1U);
     EXPECT_EQ(ticks[0].name, "red");
+    EXPECT_TRUE(stillTicks.empty());
 }
 
 TEST_F(Widgets, TheLanguageButtonStartsOnTheStoredLocaleAndStoresEachChoice) {
