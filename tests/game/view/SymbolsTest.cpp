@@ -77,7 +77,7 @@ TEST_F(SymbolPool, AWinSkipsTheClipWhenSuppressedAndTheBoxWhenItLiesOnALine) {
         const bool box = item.displayObject()->numChildren() == 2;
         return std::pair{frameClock.size() > (box ? 1u : 0u), box};
     };
-    EXPECT_EQ(running(false, 2), std::pair(true, false));
+    EXPECT_EQ(running(false, 0), std::pair(true, false));
     EXPECT_EQ(running(true, -1), std::pair(false, true));
 }
 
