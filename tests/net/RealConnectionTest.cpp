@@ -1,5 +1,7 @@
 #include "lobby/signal/Events.hpp"
+#include "net/model/DeviceModel.hpp"
 #include "net/model/PanicModel.hpp"
+#include "net/model/UserModel.hpp"
 #include "platform/network/CurlHttp.hpp"
 #include "platform/network/DesktopNetwork.hpp"
 #include "sandbox/server/SocketServer.hpp"
@@ -26,6 +28,14 @@ struct RealConnection : ClientTest, testing::WithParamInterface<Transport> {
         settings.config.folderIndexUrl = assets->addresses().folderIndexUrl();
         realNetwork = std::make_unique<platform::DesktopNetwork>(inbox, tls ? tls->certificate.string() : "");
         realHttp = std::make_unique<platform::CurlHttp>(inbox);
+        logger.logged.add(scope, [this](const core::LogLine& line) { log += line.message + '\n'; });
+        logger.traced.add(scope, [this](const std::string& text) { log += text + '\n'; });
+    }
+
+    /// Notes the secrets of the login that has just ended.
+    void noteSecrets() {
+        secrets.push_back(get<net::UserModel>().userToken);
+        secrets.push_back(get<net::DeviceModel>().deviceToken());
     }
 
     /// A new sandbox, which knows of the last one only what that left in the state file.
@@ -50,10 +60,19 @@ struct RealConnection : ClientTest, testing::WithParamInterface<Transport> {
     std::optional<sandbox::Sandbox> house;
     std::optional<sandbox::SocketServer> sockets;
     std::optional<sandbox::StoreServer> assets;
+    std::string log;
+    std::vector<std::string> secrets;
+    core::Scope scope;
 };
 
-TEST_P(RealConnection, AWholeSessionOutlastsTheServer) {
+TEST_P(RealConnection, AWholeSessionOutlastsTheServerAndLogsNoSecret) {
+    start();
+    get<lobby::LoginRequested>().dispatch({.username = "demo", .password = "not-the-password"});
+    runUntil(noticeIs(lobbyText("loginFailed")));
+    get<lobby::ShowNotification>().dispatch({});
+    secrets.push_back("not-the-password");
     logIn();
+    noteSecrets();
     push("/message", {{"title", "Grüße"}, {"message", "M"}});
     runUntil(noticeIs("Grüße\n\nM"));
     push("/emergency/action", {{"canPlayGame", false}});
@@ -70,14 +89,22 @@ TEST_P(RealConnection, AWholeSessionOutlastsTheServer) {
     get<lobby::LogoutRequested>().dispatch();
     runUntil([&] { return connections.size() == 1; });
     logInAsGuest();
+    noteSecrets();
     push("/user/action", {{"forceLogout", true}});
     runUntil([&] { return connections.size() == 2; });
     EXPECT_EQ(notice(), lobbyText("forceLogout"));
 
     logIn();
+    noteSecrets();
     push("/casino/disable", {});
     runUntil([&] { return get<net::PanicModel>().overlayUp(); });
     EXPECT_EQ(screen(), "lobby");
+
+    EXPECT_THAT(log, testing::HasSubstr("\"userToken\""));
+    for (const std::string& secret : secrets) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
+    }
 }
 
 struct SecureConnection : RealConnection {};
