@@ -235,6 +235,7 @@ TEST(Currency, AmountsReadAsMoneyOrAsGroupedWholeNumbers) {
         EXPECT_EQ(plain.formatByModel(c.amount), c.plain);
         EXPECT_EQ(euro.formatByModel(c.amount), c.euro);
     }
+    EXPECT_EQ((CurrencyChanger{.balanceCurrencyEnabled = true}).formatByModel(500000), "5.000,00");
 }
 
 TEST(Currency, AnotherFormatterWritesOnlyMoney) {

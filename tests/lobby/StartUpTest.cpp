@@ -249,6 +249,15 @@ TEST_F(StartUp, SoundsPlayOnTheConfiguredEventsAndBadBindingsAreSkipped) {
     EXPECT_EQ(heard("lobbyfx", "press_game"), 0);
 }
 
+TEST_F(StartUp, TheShippedConfigurationSoundsTheLobbysEvents) {
+    logIn();
+    EXPECT_EQ(heard("lobbysound", "lobby_background"), 1);
+    server.push("/credit/changed", {{"currentBalance", 900}});
+    runUntil([&] { return heard("lobbyfx", "transfermoney2") == 1; });
+    get<LogoutRequested>().dispatch();
+    EXPECT_EQ(heard("lobbyfx", "press_logout"), 1);
+}
+
 TEST_F(StartUp, TheStoredSoundSwitchBeatsTheConfiguredOne) {
     storeDefault("lobbySoundEnabled", "false");
     start();
