@@ -158,8 +158,13 @@ TEST_F(Login, OnlyAPlayerGetsIn) {
     EXPECT_THAT(server.requestsOf("/hello"), IsEmpty());
 }
 
-TEST_F(Login, APushIsNotTakenForTheReply) {
+TEST_F(Login, APushIsNotTakenForTheReplyButAReplyWithoutCommandIs) {
     start();
+    server.alterNextReply("/login", [](Json& reply) { reply = {{"balance", 1}}; });
+    request("demo", "demo");
+    runUntil(noticeIs(lobbyText("loginFailed")));
+    get<lobby::ShowNotification>().dispatch({});
+
     server.holdRequests();
     request("demo", "demo");
     server.push("/credit/changed", {{"currentBalance", 1}});
