@@ -4,6 +4,7 @@
 #include "core/Random.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
+#include "engine/assets/TextureCache.hpp"
 #include "engine/bitmap/Noise.hpp"
 #include "engine/controls/Button.hpp"
 #include "engine/controls/toolkit/Button.hpp"
@@ -25,11 +26,11 @@
 #include "lobby/view/Theme.hpp"
 #include "platform/Inbox.hpp"
 #include "platform/Workers.hpp"
-#include "platform/network/CurlHttp.hpp"
 #include "platform/storage/DiskFiles.hpp"
 #include "platform/window/DesktopWindow.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/RealWindow.hpp"
+#include "support/TestStore.hpp"
 
 #include <gmock/gmock.h>
 
@@ -68,8 +69,13 @@ protected:
         addTexts();
         addButtons();
         addLists();
-        for (int frame = 0; frame < 30; ++frame)
+        for (int frame = 0; frame < 30; ++frame) {
             engine.advance(1.0 / 60);
+            // The list's faces come over the web.
+            _store.exchange();
+            _inbox.deliver();
+            _workers.finishAll();
+        }
     }
 
     void run(const std::string& command) {
@@ -237,7 +243,15 @@ private:
     void addLists() {
         const auto list = exhibit<toolkit::List>("list", engine);
         list->setSize(EXHIBIT.width, EXHIBIT.height);
-        list->setItems({{"Ana", "12"}, {"Ivo", "7"}, {"Mia", "3"}, {"Tin", "1"}});
+        // The lobby's rows are made for a wide board.
+        list->customizeItems([](toolkit::ItemStyle& row) {
+            for (toolkit::ByState<TextFormat>* text : {&row.label, &row.accessoryLabel})
+                text->normal.size = 28;
+        });
+        list->setIconCache(std::make_shared<TextureCache>(_assets));
+        _store.put("/faces/quillora.jpg", _files.read(_files.installRoot() / "assets/lobby/assets/1/quillora.jpg"));
+        const std::string face = "https://store/faces/quillora.jpg";
+        list->setItems({{"Ana", "12", face}, {"Ivo", "7", face}, {"Mia", "3", face}, {"Tin", "1", face}});
         const auto spinner = exhibit<toolkit::SpinnerList>("spinner", engine);
         spinner->setSize(EXHIBIT.width, EXHIBIT.height);
         spinner->setItems({{texture("crest-bell")}, {texture("crest-key")}, {texture("crest-gear")}});
@@ -257,7 +271,7 @@ private:
     core::Random _random{1};
     platform::Inbox _inbox{_logger};
     platform::Workers _workers{_inbox, 0};
-    platform::CurlHttp _http{_inbox};
+    TestStore _store{_inbox};
     platform::DiskFiles _files{builtPrograms() / "../share/brannock", _folder.path()};
 
 protected:
@@ -268,7 +282,7 @@ protected:
     std::shared_ptr<Button> button;
 
 private:
-    AssetManager _assets{engine, _files, _http, _workers};
+    AssetManager _assets{engine, _files, _store, _workers};
 };
 
 /// The share of an area's pixels in which the picture is clearly not what `expected` gives.
