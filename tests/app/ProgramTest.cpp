@@ -1,3 +1,4 @@
+#include "support/RealWindow.hpp"
 #include "support/TemporaryFolder.hpp"
 #include "support/VirtualDisplay.hpp"
 
@@ -5,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+
+#include <thread>
 
 namespace korvane::test {
 namespace {
@@ -63,6 +66,19 @@ TEST(Program, OpensItsWindowAndEndsCleanlyOnASignal) {
         EXPECT_THAT(output, HasSubstr("Geometry: 640x360"));
         EXPECT_THAT(output, HasSubstr("Configuring Mappings"));
     }
+}
+
+TEST(Program, EndsCleanlyWhenItsWindowIsClosed) {
+    const VirtualDisplay display;
+    const std::jthread closer([] {
+        try {
+            closeWindow("Brannock");
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+    });
+    const auto [status, output] = runShell("timeout 60 brannock --index-url http://127.0.0.1:0/");
+    EXPECT_EQ(status, 0) << output;
 }
 
 TEST(Program, FillsTheScreenWhenAsked) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <thread>
 
 namespace korvane::test {
@@ -65,6 +66,47 @@ platform::Image captureDisplay(int left, int top, int width, int height) {
     }
     XDestroyImage(shot);
     return image;
+}
+
+void closeWindow(std::string_view title) {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!display)
+        throw std::runtime_error("The virtual display is gone");
+    const auto shown = [&]() -> std::optional<Window> {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count);
+        const std::unique_ptr<Window, decltype(&XFree)> owned(children, XFree);
+        for (const Window window : std::span(children, count)) {
+            char* name = nullptr;
+            XWindowAttributes attributes{};
+            const bool named = XFetchName(display.get(), window, &name) != 0 && name == title;
+            XFree(name);
+            if (named && XGetWindowAttributes(display.get(), window, &attributes) != 0 &&
+                attributes.map_state == IsViewable)
+                return window;
+        }
+        return std::nullopt;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    std::optional<Window> window;
+    while (!(window = shown())) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error(fmt::format("No window \"{}\" was shown", title));
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    XEvent close{};
+    close.xclient = {.type = ClientMessage,
+                     .display = display.get(),
+                     .window = *window,
+                     .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
+                     .format = 32};
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display.get(), *window, False, NoEventMask, &close);
+    XFlush(display.get());
 }
 
 std::filesystem::path builtPrograms() {

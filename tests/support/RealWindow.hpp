@@ -23,6 +23,8 @@ struct Programs {
 
 /// What a rectangle of the X server's screen shows.
 platform::Image captureDisplay(int left, int top, int width, int height);
+/// Waits for a shown window of that title, and asks it to close, as a window manager's close box does.
+void closeWindow(std::string_view title);
 
 /// The built `brannock` and `brannock-sandbox` on free ports and an X server of their own, worked with a real mouse
 /// and keyboard. Points are in the sample content's design units, 1920 by 1080.
