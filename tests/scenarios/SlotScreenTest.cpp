@@ -106,6 +106,18 @@ TEST_F(SlotScreen, EachStartKeyCountsOnceWhileItIsHeld) {
     EXPECT_THAT(starts, SizeIs(4));
 }
 
+TEST_F(SlotScreen, AKeyThatStartsASpinUnderThePayTableClosesIt) {
+    enterGame("brisqen");
+    force("nearMiss");
+    tap("buttonWinTable");
+    press({.code = KeyCode::SPACE});
+    reach(State::GAME_STARTED);
+    EXPECT_FALSE(find("payTable"));
+    reach(State::GAME_IDLE);
+    tap("buttonWinTable");
+    EXPECT_TRUE(find("payTable/pays"));
+}
+
 TEST_F(SlotScreen, HoldersChooseAndShowLinesAndThePayTableFollowsTheBet) {
     enterGame("quillora");
     tap("lineHolder4");

@@ -77,6 +77,13 @@ void SlotGame::showPayTable() {
     addChild(_payTable);
 }
 
+void SlotGame::startGame() {
+    _controls.startGame();
+    // A key starts a spin also while the pay table covers the reels, and the round's boxes and glows would lie over it.
+    if (_payTable)
+        _payTable->removeFromParent();
+}
+
 void SlotGame::freeSpinResumed() {
     _controls.freeSpinResumed();
     showSpecialSymbol();

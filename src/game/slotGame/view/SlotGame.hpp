@@ -88,7 +88,7 @@ public:
 
     void gameIdle() override;
     void freeSpinResumed() override;
-    void startGame() override { _controls.startGame(); }
+    void startGame() override;
     void paylinesStarted() override;
     void askForGamble() override;
     void bonusStarted() override;
