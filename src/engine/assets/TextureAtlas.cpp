@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 namespace korvane::engine {
 namespace {
 
@@ -38,8 +40,12 @@ TextureAtlas::TextureAtlas(TexturePtr sheet, const XmlElement& description) : _s
         if (entry.name != "SubTexture")
             continue;
         const std::string name(entry.requiredAttribute("name"));
-        _frames[name] =
-            _sheet->subTexture(regionOnSheet(entry, *_sheet, name), untrimmedFrame(entry), entry.flag("rotated"));
+        const Rect region = regionOnSheet(entry, *_sheet, name);
+        try {
+            _frames[name] = _sheet->subTexture(region, untrimmedFrame(entry), entry.flag("rotated"));
+        } catch (const std::invalid_argument&) {
+            throw AssetError(fmt::format("<{}> \"{:.80}\" has a frame too large to draw", entry.name, name));
+        }
     }
 }
 

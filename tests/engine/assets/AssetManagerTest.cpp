@@ -208,6 +208,8 @@ TEST_F(Assets, HostileXmlIsRefusedWithAClearError) {
         {atlasXml(R"(<SubTexture x="0" y="0" width="1" height="1"/>)"), "lacks the attribute \"name\""},
         {atlasXml(R"(<SubTexture name="f" x="nan" y="0" width="1" height="1"/>)"), "x=\"nan\""},
         {atlasXml(R"(<SubTexture name="f" x="0" y="0" width="1" height="1" frameWidth="1e30"/>)"), "frameWidth"},
+        {atlasXml(R"(<SubTexture name="f" x="0" y="0" width="1" height="1" frameWidth="2e6" frameHeight="1"/>)"),
+         "too large"},
         {atlasXml(R"(<SubTexture name="f" x="0" y="0" width="1" height="1"/>
                      <SubTexture name="g" x="4" y="0" width="5" height="1"/>)"),
          "\"g\" does not lie on its picture"},
