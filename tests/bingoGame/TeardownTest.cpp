@@ -67,6 +67,31 @@ TEST_F(NumberGameEnd, NothingOfAVisitOutlivesIt) {
     EXPECT_EQ(get<core::FrameClock>().size(), scheduled);
 }
 
+TEST_F(NumberGameEnd, AnAutoPlayedGameLeftInAnyWayPlaysNoMoreAndLetsTheDeviceSleep) {
+    enter();
+    tap(Button::EXIT);
+    run(2);
+    const std::size_t scheduled = get<core::FrameClock>().size();
+
+    // Unforced, the end passes through idle, whose auto play must not outlive the game.
+    for (const auto& [state, forced] : {std::pair{S::START_DISPLAYING_NUMBERS, true}, {S::GAME_ENDED, false}}) {
+        SCOPED_TRACE(state);
+        enter();
+        pick({1, 2});
+        force({"loss", "loss", "loss"});
+        const std::size_t rounds = sent(DRAW) + 2;
+        holdStart();
+        runUntil([this, rounds] { return sent(DRAW) == rounds; });
+        reach(state);
+        get<core::CommandMap>().execute<game::DestroyGameCommand>(game::DestroyGameVO{.force = forced});
+        run(3);
+        EXPECT_EQ(screen(), "menu");
+        EXPECT_EQ(sent(DRAW), rounds);
+        EXPECT_EQ(get<core::FrameClock>().size(), scheduled);
+        EXPECT_EQ(get<platform::ISystem>().idleMode(), platform::IdleMode::Normal);
+    }
+}
+
 TEST_F(NumberGameEnd, APackThatLacksSomethingIsNamedAndLeft) {
     const Json whole = config;
     for (const std::string key : {"ui", "numberSelectConfig", "numberSelectConfig/numberRow", "numberResultConfig",

@@ -8,6 +8,7 @@
 #include "core/ScopeExit.hpp"
 #include "core/Text.hpp"
 #include "game/command/GameAssets.hpp"
+#include "game/command/Idle.hpp"
 #include "game/command/SlotSession.hpp"
 #include "game/model/FreeSpinModel.hpp"
 #include "game/model/GameLocaleModel.hpp"
@@ -90,6 +91,8 @@ void CloseGameSessionCommand::execute() const {
 
 void ReturnToLobbyCommand::execute() const {
     injector.unbind<baseGame::IBaseGameStateModel>();
+    // Auto play ends with the game, however it ended, and the lobby lets the device sleep.
+    commands.execute<SetKeepAwakeCommand>();
     commands.execute<RemoveStagePreloaderCommand>();
     gameManager.endGame();
     loader.unloadAssets();

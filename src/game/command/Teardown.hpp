@@ -103,7 +103,8 @@ struct CloseGameSessionCommand {
     void execute() const;
 };
 
-/// Unbinds `IBaseGameStateModel`, brings the menu back and releases the game's assets, loaded or still loading.
+/// Unbinds `IBaseGameStateModel`, lets the device sleep, brings the menu back and releases the game's assets, loaded or
+/// still loading.
 struct ReturnToLobbyCommand {
     core::Injector& injector;
     core::CommandMap& commands;
