@@ -21,6 +21,7 @@ public:
     std::string output() const;
     void writeLine(const std::string& line) const;
 
+    pid_t id() const { return _process; }
     bool running();
     /// Waits for its end. Gives its exit status, or 128 plus the signal that ended it.
     int wait();

@@ -113,10 +113,10 @@ std::filesystem::path builtPrograms() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-RealWindow::RealWindow(int seed, const Programs& programs)
-    : _sandbox(
-          {programs.sandbox / "brannock-sandbox", "--port", "0", "--http-port", "0", "--seed", std::to_string(seed)},
-          _folder.path() / "sandbox.log") {
+RealWindow::RealWindow(int seed, const Programs& programs, std::optional<int> display)
+    : _display(display), _sandbox({programs.sandbox / "brannock-sandbox", "--port", "0", "--http-port", "0", "--seed",
+                                   std::to_string(seed)},
+                                  _folder.path() / "sandbox.log") {
     _client.emplace(std::vector<std::string>{"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                              programs.client / "brannock", "--index-url", indexUrl(), "--data-dir",
                                              _folder.path() / "data", "--log-level", "debug", "--window",

@@ -33,9 +33,11 @@ void closeWindow(std::string_view title);
 /// an error with the end of the client's log.
 class RealWindow {
 public:
-    /// Starts both programs, and waits until the start screen takes logins.
+    /// Starts both programs, and waits until the start screen takes logins. Without a display number, the X server
+    /// takes the first that is free.
     explicit RealWindow(int seed = 1,
-                        const Programs& programs = {.client = builtPrograms(), .sandbox = builtPrograms()});
+                        const Programs& programs = {.client = builtPrograms(), .sandbox = builtPrograms()},
+                        std::optional<int> display = {});
 
     void click(engine::Point point);
     void mouseDown(engine::Point point);
@@ -70,6 +72,8 @@ public:
     std::vector<std::string> warnings() const;
     /// Ends the client as a signal would, and gives its exit status.
     int quit() { return _client->stop(); }
+    /// The client's process.
+    pid_t clientId() const { return _client->id(); }
 
 private:
     std::string indexUrl();

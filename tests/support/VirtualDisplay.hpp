@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +15,8 @@ public:
     static constexpr int WIDTH = 1280;
     static constexpr int HEIGHT = 800;
 
-    VirtualDisplay() : _server(popen(command().c_str(), "r")) {
+    /// Without a number, the server takes the first that is free.
+    explicit VirtualDisplay(std::optional<int> wanted = {}) : _server(popen(command(wanted).c_str(), "r")) {
         int number = 0;
         if (_server == nullptr || std::fscanf(_server, "%d %d", &_process, &number) != 2) {
             throw std::runtime_error("Xvfb did not start");
@@ -31,8 +33,9 @@ public:
     }
 
 private:
-    static std::string command() {
-        return "echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 " + std::to_string(WIDTH) + "x" +
+    static std::string command(std::optional<int> wanted) {
+        const std::string display = wanted ? ":" + std::to_string(*wanted) + " " : "";
+        return "echo $$; exec Xvfb " + display + "-displayfd 1 -noreset -screen 0 " + std::to_string(WIDTH) + "x" +
                std::to_string(HEIGHT) + "x24 2>/dev/null";
     }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Measure.hpp"
+
+#include <cstdint>
+#include <functional>
+
+namespace korvane::test {
+class Harness;
+}
+
+namespace korvane::bench {
+
+/// The frames of a game and of many sprites, beside the same through SDL_Renderer.
+Rows spinningFrame(const Options& options);
+Rows movingSprites(const Options& options, int textureCount);
+
+/// Rounds under simulated time, beside the real time that they stand for.
+Rows simulatedRounds(const Options& options);
+/// One round of the slot in hand, from a press on start until it is idle again, a win collected.
+void playRound(test::Harness& harness);
+
+/// The heap after many visits to a game and many rounds, beside the heap after a few visits.
+Rows memory(const Options& options);
+
+/// The menu and a game with nothing to animate, shown and minimised.
+Rows atRest(const Options& options);
+
+/// The heap allocations of our code in the frames of turning reels.
+Rows allocations(const Options& options);
+
+/// Allocations by `operator new` on this thread so far; the program counts them.
+std::uint64_t allocationsSoFar();
+
+struct Benchmark {
+    std::string name;
+    std::function<Rows(const Options&)> run;
+};
+
+} // namespace korvane::bench
