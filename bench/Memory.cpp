@@ -26,6 +26,7 @@ void visit(test::Harness& harness, int rounds) {
         harness.step();
     }
     harness.settle();
+    harness.server.requests.clear(); // the harness's record of them, which is not the client's to keep
 }
 
 } // namespace
