@@ -63,14 +63,17 @@ int main(int argc, char** argv) try {
     using namespace korvane::bench;
     Options options;
     std::vector<std::string> names;
+    const auto all = benchmarks();
+    std::string known;
+    for (const Benchmark& benchmark : all)
+        known += (known.empty() ? "" : ", ") + benchmark.name;
     CLI::App app("Measures the client's work beside its peer or its floor, in the same run, and prints the ratio.");
-    app.add_option("names", names, "The benchmarks to run; all without any");
+    app.add_option("names", names, "The benchmarks to run, of " + known + "; all without any");
     app.add_flag("--quick", options.quick,
                  "A few frames and rounds, to see that each still runs; the figures mean nothing");
     app.add_option("--display", options.display, "The X server's display number; the first that is free without it");
     CLI11_PARSE(app, argc, argv);
 
-    const auto all = benchmarks();
     for (const std::string& name : names) {
         if (std::ranges::none_of(all, [&](const Benchmark& benchmark) { return benchmark.name == name; }))
             throw std::runtime_error("There is no benchmark " + name);
