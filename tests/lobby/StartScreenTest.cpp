@@ -47,6 +47,19 @@ TEST_F(StartScreen, TheFormOpensAfterTheConfiguredHoldAndBeforeTheRelease) {
     EXPECT_TRUE(find("buttonLogin"));
 }
 
+TEST_F(StartScreen, AHoldOnAButtonOpensTheFormWithoutPressingTheButton) {
+    start();
+    const auto& guestLogins = record<GuestLoginRequested>();
+    hold("buttonGuestLogin", 3.1);
+    run(1);
+    EXPECT_THAT(guestLogins, IsEmpty());
+    EXPECT_TRUE(find("buttonLogin"));
+
+    tap("closeLogin");
+    tap("buttonGuestLogin");
+    EXPECT_THAT(guestLogins, SizeIs(1));
+}
+
 TEST_F(StartScreen, WithTheDefaultSettingsOneFingerNeverOpensTheForm) {
     configureLobby([](Json& config) { config["lobby"].erase("loginConfig"); });
     start();

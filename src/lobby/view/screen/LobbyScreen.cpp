@@ -3,6 +3,7 @@
 #include "core/Number.hpp"
 #include "engine/Engine.hpp"
 #include "engine/controls/Button.hpp"
+#include "engine/input/Touches.hpp"
 #include "lobby/model/vo/LobbyLayerName.hpp"
 #include "lobby/view/NamedChildren.hpp"
 #include "lobby/view/screen/LoginScreen.hpp"
@@ -44,8 +45,11 @@ void LobbyScreen::setLoginEnabled(bool enabled) {
 void LobbyScreen::showLoginScreen() {
     if (!_loginScreen && _loginLayer)
         _loginScreen = std::make_shared<LoginScreen>(engine(), builder().assetManager(), *_loginLayer);
-    if (_loginScreen && !_loginScreen->parent())
-        addChild(_loginScreen);
+    if (!_loginScreen || _loginScreen->parent())
+        return;
+    addChild(_loginScreen);
+    // The press that opened the form is for the form, not for the button that it may have begun on.
+    engine().touches().cancelTouch();
 }
 
 void LobbyScreen::unInit() {
