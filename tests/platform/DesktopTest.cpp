@@ -73,6 +73,19 @@ TEST_F(DesktopWindowTest, KeysCarryTheirCharacterOnReleaseAndTextComesOnlyToAFoc
     runUntil([this] { return heard.size() >= 7; });
     EXPECT_THAT(heard, ElementsAre("key 88 as 120", "key 17 as 0", "key 32 as 32", "key 13 as 13", "text A",
                                    "key 65 as 65", "key 16 as 0"));
+
+    // Typed right after a click that takes the focus on to another field, before the window has heard the click.
+    heard.clear();
+    core::Scope clicks;
+    window.touched.add(clicks, [this](const TouchInput& touch) {
+        if (touch.phase == TouchPhase::Began) {
+            window.setTextInputActive(false);
+            window.setTextInputActive(true);
+        }
+    });
+    act("mousemove --window %1 10 10 click 1 type bc");
+    runUntil([this] { return heard.size() >= 6; });
+    EXPECT_THAT(heard, ElementsAre("began 10,10", "ended 10,10", "text b", "key 66 as 98", "text c", "key 67 as 99"));
 }
 
 TEST_F(DesktopWindowTest, MinimisingDeactivatesAndCancelsTheTouchButLosingTheFocusDoesNot) {

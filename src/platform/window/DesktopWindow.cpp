@@ -170,6 +170,9 @@ bool DesktopWindow::dispatchNextEvent() {
     if (const auto awaited = std::exchange(_native->awaited, std::nullopt)) {
         event = *awaited;
     } else if (SDL_PollEvent(&event) == 0) {
+        if (std::exchange(_textInputStopPending, false)) {
+            SDL_StopTextInput();
+        }
         return false;
     }
     dispatch(event);
@@ -307,7 +310,12 @@ void DesktopWindow::present() {
 }
 
 void DesktopWindow::setTextInputActive(bool active) {
-    active ? SDL_StartTextInput() : SDL_StopTextInput();
+    // Stopping drops the texts that wait in the queue, and those typed after a click on the next field belong to it.
+    // So input stops only once the queue is empty.
+    _textInputStopPending = !active;
+    if (active && !SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+    }
 }
 
 std::string DesktopWindow::clipboardText() const {

@@ -63,6 +63,7 @@ private:
     int _startUpResizesLeft = START_UP_RESIZES;
     bool _mouseDown = false;
     bool _minimised = false;
+    bool _textInputStopPending = false;
     std::atomic<bool> _wakePending = false;
 };
 
