@@ -1,5 +1,6 @@
 #include "simulator/World.hpp"
 
+#include "core/Frame.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/service/Request.hpp"
 #include "net/service/SocketService.hpp"
@@ -116,7 +117,8 @@ void World::runFrame(double seconds) {
 
     noteChange(_screen, screen(), "screen");
     noteChange(_state, gameState(), "state");
-    const bool inFlight = server.holding() || server.hasTraffic() || !inbox.empty();
+    // A message read in this frame reaches its listeners in the next one.
+    const bool inFlight = server.holding() || server.hasTraffic() || !inbox.empty() || !get<core::NextFrame>().empty();
     if (_stirred || inFlight || _minimised || !get<net::ISocketService>().connected())
         _calmSince = now();
     frameEnded.dispatch();
