@@ -72,9 +72,33 @@ TEST_F(SlotTeardown, NothingOfTheGameRunsAfterAnExitInAnyState) {
         EXPECT_THAT(gameBalances, IsEmpty());
         EXPECT_EQ(server.commands().back(), EXIT);
         EXPECT_EQ(shownBalance(), handedOver);
-        if (state == S::ASK_FOR_GAMBLE || state == S::GAME_ENDED) {
-            EXPECT_EQ(handedOver, server.balance()) << "an interrupted count hands over its target";
+        if (state != S::GAME_STARTED) {
+            EXPECT_EQ(handedOver, server.balance()) << "the reply is in, and its count is cut short or never began";
         }
+    }
+}
+
+TEST_F(SlotTeardown, AForcedEndHandsTheLobbyTheWinOfAReplyInUnlessAGambleOrASeriesHoldsIt) {
+    const std::vector<std::pair<const char*, std::function<void()>>> rounds = {
+        {"a line win on its way", [&] { spin("lineWin", S::STOP_AVAILABLE); }},
+        {"a gamble's offer", [&] { spin("lineWin", S::ASK_FOR_GAMBLE); }},
+        {"a gamble taken",
+         [&] {
+             spin("lineWin", S::ASK_FOR_GAMBLE);
+             raise<GambleClicked>();
+             settle();
+             ASSERT_EQ(gameState(), S::BONUS);
+         }},
+        {"an award of free spins", [&] { spin("freeSpins", S::STOP_AVAILABLE); }},
+    };
+    for (const auto& [name, play] : rounds) {
+        SCOPED_TRACE(name);
+        enter();
+        play();
+        tearDown();
+        EXPECT_EQ(screen(), "menu");
+        EXPECT_EQ(shownBalance(), server.balance());
+        settle();
     }
 }
 

@@ -164,6 +164,20 @@ TEST_F(Credits, ATeardownHandsOverTheDepositElseTheCountsTargetElseTheBalance) {
     clock.advance(1);
     credits.betCurrent();
     EXPECT_EQ(credits.leaveGame({}), 899);
+
+    // A reply whose count has not begun is a count cut short, until its win is staked again or a new stake is taken.
+    startGame(1, 10, 1, 1, 700);
+    credits.betCurrent();
+    credits.creditsWon(200, 899);
+    EXPECT_EQ(credits.leaveGame({}), 899);
+    startGame(1, 10, 1, 1, 700);
+    credits.creditsWon(200, 900);
+    credits.dropReplyBalance();
+    EXPECT_EQ(credits.leaveGame({}), 700);
+    startGame(1, 10, 1, 1, 700);
+    credits.creditsWon(200, 900);
+    credits.betCurrent();
+    EXPECT_EQ(credits.leaveGame({}), 699);
 }
 
 TEST_F(Credits, ACountThatStartsDuringTheTeardownNeverRuns) {

@@ -40,6 +40,8 @@ void BingoStartGameResponseReceivedCommand::execute() const {
     credits.creditsWon(power.originalWin, draw.credits + draw.totalWin);
     if (draw.specialWin)
         credits.specialWin = draw.bingoTotalWin;
+    if (draw.freeSpin && draw.freeSpin->freeSpinLeft > 0)
+        credits.dropReplyBalance(); // the series keeps its win until its last round
 
     state.changeState(BingoGameState::NUMBERS_AVAILABLE);
     if (draw.freeSpin)

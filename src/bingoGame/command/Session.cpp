@@ -89,6 +89,7 @@ void ConfigureBingoGameWithServerConfig::restoreWin(const core::Json& response) 
                                  true);
         credits.creditsWon(win, credits.balance() + win);
         credits.applyPendingWin();
+        credits.dropReplyBalance();
     } else {
         credits.setBalance(credits.balance() + win);
         collect.collectGame();

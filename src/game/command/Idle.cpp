@@ -18,8 +18,10 @@ bool outOfCredits(const lobby::CreditModel& credits, const FreeSpinModel& freeSp
 }
 
 void HandleGameIdleCreditsCommand::execute() const {
-    if (const auto deposit = std::exchange(credits.pendingDeposit, std::nullopt))
+    if (const auto deposit = std::exchange(credits.pendingDeposit, std::nullopt)) {
+        credits.dropReplyBalance(); // the deposit came after the reply
         credits.setBalance(*deposit);
+    }
 
     const core::Money affordable = credits.maxBetPerLine();
     if (credits.betPerLine() > affordable)

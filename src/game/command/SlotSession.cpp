@@ -107,10 +107,15 @@ void ConfigureSlotGameWithServerConfig::resume(const core::Json& interrupted) co
         freeSpins.stickyWildPositions = series->stickyWildPositions;
         freeSpins.resumeFreeSpin(series->played(), series->freeSpinLeft, series->totalFreeSpinWon, 0, true);
         showOpenWin(series->totalWin);
+        if (series->freeSpinLeft > 0)
+            credits.dropReplyBalance();
     }
     if (const auto gamble = core::fromJson<std::optional<ResumeBonusVo>>(core::at(interrupted, "bonus"))) {
         bonus.resumeBonus(*gamble);
         showOpenWin(gamble->baseWin);
+        // An offer that was only made leaves the win the player's.
+        if (gamble->bonusState != BonusState::INIT)
+            credits.dropReplyBalance();
     }
 }
 

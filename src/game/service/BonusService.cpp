@@ -60,6 +60,7 @@ void BonusService::applyInit(const core::Json& reply) {
     // Any balance pushed before this reply, held or already on show, counts the win that is at stake now.
     _credits.pendingDeposit.reset();
     _credits.setBalance(balance);
+    _credits.dropReplyBalance();
     _bonus.initBonus(baseWin, core::fromJson<std::vector<int>>(core::at(response, "bonus.history")));
 }
 

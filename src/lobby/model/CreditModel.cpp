@@ -42,9 +42,10 @@ void CreditModel::initializeBetPerLineGame(Money minBetPerLine, Money maxBetPerL
 std::optional<Money> CreditModel::leaveGame(std::optional<Money> heldDeposit) {
     _counts.clear();
     const auto countTarget = std::exchange(_countTarget, std::nullopt);
+    const auto unshown = std::exchange(_unshownBalance, std::nullopt);
     if (!std::exchange(_balanceInitialized, false))
         return std::nullopt;
-    return heldDeposit.value_or(countTarget.value_or(_balance));
+    return heldDeposit.value_or(countTarget.value_or(unshown.value_or(_balance)));
 }
 
 void CreditModel::destroy() {
@@ -57,6 +58,7 @@ void CreditModel::destroy() {
 void CreditModel::clearPlay() {
     _counts.clear();
     _countTarget.reset();
+    _unshownBalance.reset();
     pendingDeposit.reset();
     pendingWin = 0;
     _pendingBalance = 0;
@@ -136,11 +138,13 @@ void CreditModel::setWin(Money win) {
 
 void CreditModel::betCurrent() {
     _logger.debug("BetCurrent {}", totalBet());
+    _unshownBalance.reset();
     setBalance(_balance - totalBet());
 }
 
 void CreditModel::creditsWon(Money won, Money balance) {
     _pendingBalance = balance;
+    _unshownBalance = balance;
     pendingWin = won;
     _logger.debug("Pending balance {}, pending win {}", balance, won);
 }
@@ -157,12 +161,14 @@ void CreditModel::applySpecialWin() {
 }
 
 void CreditModel::clearPendingBalance() {
+    _unshownBalance.reset();
     _pendingBalance = _balance;
     pendingWin = 0;
     setWin(0);
 }
 
 void CreditModel::applyPendingBalance(bool tween, double seconds, std::function<void()> callback) {
+    _unshownBalance.reset();
     if (_balance == _pendingBalance) {
         if (callback)
             callback();

@@ -57,7 +57,8 @@ public:
     /// Starts at the minimum bet. A step of 0 or less counts as 1.
     void initializeBetPerLineGame(core::Money minBetPerLine, core::Money maxBetPerLine, core::Money betStep);
     /// Stops the count and gives the balance for `LobbyBalanceModel::takeOver`: the deposit, else the target of an
-    /// unfinished count, else the balance; nothing without an init reply. Call it after the state model has ended,
+    /// unfinished count, else the balance. A reply whose balance no count has begun to show counts as a count cut
+    /// short, unless its win is staked again. Nothing without an init reply. Call it after the state model has ended,
     /// with `pendingDeposit` as it was before.
     std::optional<core::Money> leaveGame(std::optional<core::Money> heldDeposit);
     /// Clears the pending values, wins, lines and bet limits. Raises nothing.
@@ -102,6 +103,9 @@ public:
     void betCurrent();
     /// Notes the win and the new balance that the server reported.
     void creditsWon(core::Money won, core::Money balance);
+    /// The last reply's balance is not the player's: a gamble stakes its win, a series of free rounds keeps it, or a
+    /// newer balance was pushed.
+    void dropReplyBalance() { _unshownBalance.reset(); }
     void applyPendingWin();
     void applySpecialWin();
     void clearPendingBalance();
@@ -135,6 +139,8 @@ private:
     bool _balanceInitialized = false;
     /// Outlives a purge of the clock, which is how a teardown learns where the count was going.
     std::optional<core::Money> _countTarget;
+    /// The balance of the last reply, with its win, until a count or a set has taken it up.
+    std::optional<core::Money> _unshownBalance;
     core::Scope _counts;
 };
 

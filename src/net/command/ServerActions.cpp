@@ -68,6 +68,7 @@ void NewBalanceReceivedCommand::applyToGame() const {
         applyToRestingGame();
     } else if (state == SlotGameState::GAME_SUSPENDED) {
         lobbyBalance.setBalance(pushed.balance);
+        credits.dropReplyBalance();
         credits.setBalance(pushed.balance);
     } else {
         credits.pendingDeposit = pushed.balance;
@@ -76,6 +77,7 @@ void NewBalanceReceivedCommand::applyToGame() const {
 
 void NewBalanceReceivedCommand::applyToRestingGame() const {
     const bool couldBet = credits.maxTotalBet() != 0;
+    credits.dropReplyBalance();
     credits.setBalance(pushed.balance);
     if (credits.maxTotalBet() == 0) {
         noMoreCredits.dispatch({.noMoreCredits = true});
