@@ -91,10 +91,15 @@ TEST_F(SlotScreen, SoundsSwitchedOffStayOffAtTheNextVisitAndTheMusicHasItsOwnSwi
 TEST_F(SlotScreen, EachStartKeyCountsOnceWhileItIsHeld) {
     enterGame("quillora");
     auto& starts = record<game::StartClicked>();
-    const auto send = [this](KeyPhase phase, int code) {
-        window().send(platform::KeyInput{.phase = phase, .code = code});
+    const auto send = [this](KeyPhase phase, int code, bool repeat = false) {
+        window().send(platform::KeyInput{.phase = phase, .code = code, .repeat = repeat});
         step();
     };
+    // Held since before the game showed, the key only repeats.
+    send(KeyPhase::Down, KeyCode::SPACE, true);
+    send(KeyPhase::Up, KeyCode::SPACE);
+    EXPECT_THAT(starts, IsEmpty());
+
     send(KeyPhase::Down, KeyCode::SPACE);
     press({.code = KeyCode::A});
     send(KeyPhase::Down, KeyCode::SPACE);

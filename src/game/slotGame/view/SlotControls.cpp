@@ -88,9 +88,10 @@ void SlotControls::addSelector(const std::shared_ptr<ui::BaseSelector>& selector
 }
 
 void SlotControls::onKey(const platform::KeyInput& key) {
+    // A repeat is no press, also of a key that was held before these controls were made.
     if (key.phase == platform::KeyPhase::Up) {
         std::erase(_heldKeys, key.code);
-    } else if (startsASpin(key.code) && std::ranges::count(_heldKeys, key.code) == 0) {
+    } else if (!key.repeat && startsASpin(key.code) && std::ranges::count(_heldKeys, key.code) == 0) {
         _heldKeys.push_back(key.code);
         _input.startClicked.dispatch();
     }
