@@ -53,7 +53,7 @@ public:
     void changeSwitch(std::string_view name, bool on);
     /// Adds to a balance (or takes from it, down to 0) and pushes "/credit/changed" to that account's connections.
     void credit(const std::string& account, Money amount);
-    /// What hellos report. The sandbox leaves it to the client to obey.
+    /// What hellos report. The sandbox leaves it to the client to obey, but plays no paid round while games are off.
     Switches& switches();
     void setGameEnabled(const std::string& gameId, bool enabled);
 

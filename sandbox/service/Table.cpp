@@ -27,17 +27,26 @@ void Table::refuseWithoutGame(Call& call) {
     throw Refusal("bad request, no game session found", Result::NoGame);
 }
 
+void Table::refuseStake(const char* reason) const {
+    // The client took the stake off the balance that it shows as it asked.
+    _call.pushes.push_back(balancePush(account));
+    throw Refusal(reason);
+}
+
 bool Table::enabled() const {
     return !_call.house.disabledGames.contains(gameId);
 }
 
 Round& Table::startPaidRound(Money stake) const {
+    // A game ended by a switch sends no exit, and one ended here shows what it took off before asking.
+    if (!_call.house.switches.canPlayGame)
+        refuseStake("games are disabled");
     if (!enabled())
-        throw Refusal("the game is disabled");
+        refuseStake("the game is disabled");
     if (round() && round()->freeLeft > 0)
-        throw Refusal("the free rounds must be played first");
+        refuseStake("the free rounds must be played first");
     if (stake > account.credits + (round() ? round()->win : 0))
-        throw Refusal("the balance does not cover the stake");
+        refuseStake("the balance does not cover the stake");
 
     settle();
     account.credits -= stake;

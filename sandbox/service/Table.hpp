@@ -36,7 +36,8 @@ public:
     Round* round() const { return account.round(gameId); }
     void settle() const { account.settle(gameId); }
 
-    /// Settles the round before, takes the stake and starts a round. Refuses while free rounds are left.
+    /// Settles the round before, takes the stake and starts a round. Refuses while free rounds are left, the game or
+    /// all games are disabled, or the balance falls short, and then pushes the balance.
     Round& startPaidRound(Money stake) const;
     /// The round whose next free round is to be played. Refuses if none is left.
     Round& seriesInPlay() const;
@@ -53,6 +54,7 @@ private:
     static void takeSeat(Call& call, const std::string& gameId);
     static bool holdsSeat(const Call& call);
     [[noreturn]] static void refuseWithoutGame(Call& call);
+    [[noreturn]] void refuseStake(const char* reason) const;
 
     Call& _call;
 };

@@ -147,6 +147,30 @@ TEST_F(Slots, ABadStakeIsRefusedAndCostsNothing) {
     EXPECT_EQ(balance(), 0);
 }
 
+TEST_F(Slots, APaidRoundRefusedWhileGamesAreOffOrThePlayerIsShortPushesTheBalanceBack) {
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> refusals = {
+        {"games off", [&](bool off) { sandbox.switches().canPlayGame = !off; }},
+        {"this game off", [&](bool off) { sandbox.setGameEnabled("quillora", !off); }},
+        {"too little", [&](bool off) { sandbox.setBalance("demo", off ? 50 : 1000); }},
+    };
+    for (const auto& [name, turn] : refusals) {
+        SCOPED_TRACE(name);
+        sandbox.setBalance("demo", 1000);
+        enter("quillora");
+        turn(true);
+        const Money before = balance();
+        EXPECT_EQ(visitor.send("/slotgame/spin", {{"betPerLine", 10}, {"numberOfLines", 10}})["result"], 400);
+        EXPECT_EQ(balance(), before);
+        ASSERT_EQ(visitor.pushes.size(), 1U);
+        EXPECT_EQ(visitor.pushes[0]["data"]["currentBalance"], before);
+        turn(false);
+        EXPECT_EQ(visitor.play("/slotgame/spin", {{"betPerLine", 10}, {"numberOfLines", 10}, {"outcome", "loss"}})
+                      .at("creditsObject")
+                      .at("credits"),
+                  balance());
+    }
+}
+
 TEST_F(Slots, AGameEndsWithItsConnectionOrAnEntryElsewhere) {
     const auto expectNoGame = [&] {
         EXPECT_EQ(visitor.send("/slotgame/spin", {{"totalBet", 100}}), R"({"cmd":"/slotgame/spin","result":404,
