@@ -1,5 +1,6 @@
 #include "simulator/Faults.hpp"
 
+#include "lobby/signal/SessionEvents.hpp"
 #include "simulator/Samples.hpp"
 
 #include <fmt/format.h>
@@ -22,7 +23,11 @@ constexpr std::string_view SWITCHES[] = {"canLogin", "canPlayGame", "canPlayGamb
 
 } // namespace
 
-Faults::Faults(World& world) : _world(world), _chance(world.chance) {}
+Faults::Faults(World& world) : _world(world), _chance(world.chance) {
+    world.launched.add(_connections, [this] {
+        _world.get<lobby::SocketServiceConnected>().add(_connections, this, &Faults::repeatCasinoState);
+    });
+}
 
 void Faults::start(double meanInterval) {
     _meanInterval = meanInterval;
@@ -147,9 +152,15 @@ void Faults::changeCredit() {
 
 void Faults::turnSwitchOff() {
     const std::string_view name = _chance.among(SWITCHES);
+    if (name == "canEnterStore")
+        _casinoClosed = true;
     _world.server.sandbox().changeSwitch(name, false);
-    lasting(fmt::format("{} off", name), LONGEST_OUTAGE,
-            [this, name] { _world.server.sandbox().changeSwitch(name, true); });
+    lasting(fmt::format("{} off", name), LONGEST_OUTAGE, [this, name] {
+        if (name == "canEnterStore")
+            reopenCasino();
+        else
+            _world.server.sandbox().changeSwitch(name, true);
+    });
 }
 
 void Faults::repeatSwitch() {
@@ -159,8 +170,27 @@ void Faults::repeatSwitch() {
 }
 
 void Faults::disableCasino() {
+    closeCasino();
+    lasting("casino disabled", LONGEST_OUTAGE, [this] { reopenCasino(); });
+}
+
+void Faults::closeCasino() {
+    _casinoClosed = true;
     _world.server.push("/casino/disable");
-    lasting("casino disabled", LONGEST_OUTAGE, [this] { _world.server.sandbox().changeSwitch("canEnterStore", true); });
+}
+
+void Faults::reopenCasino() {
+    _casinoClosed = false;
+    _reopeningUnsure = true;
+    _world.server.sandbox().changeSwitch("canEnterStore", true);
+}
+
+void Faults::repeatCasinoState() {
+    if (_casinoClosed) {
+        _world.server.push("/casino/disable");
+    } else if (std::exchange(_reopeningUnsure, false)) {
+        _world.server.sandbox().changeSwitch("canEnterStore", true);
+    }
 }
 
 void Faults::disableGame() {

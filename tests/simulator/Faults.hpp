@@ -41,6 +41,11 @@ private:
     void sendMessage();
     void timeOut();
 
+    void closeCasino();
+    void reopenCasino();
+    /// What a server does for a connection that opens later, since the hello does not say whether the casino is open.
+    void repeatCasinoState();
+
     void stretchFrame();
     void minimise();
     void restartClient();
@@ -49,7 +54,11 @@ private:
     Chance& _chance;
     bool _ambushing = false;
     double _meanInterval = 0;
+    bool _casinoClosed = false;
+    /// The casino reopened since the last connection opened, and the push may have been lost with that connection.
+    bool _reopeningUnsure = false;
     core::Scope _storm;
+    core::Scope _connections;
 };
 
 } // namespace korvane::test::simulator
