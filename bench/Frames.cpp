@@ -95,26 +95,6 @@ std::string perFrame(const Cost& cost, int frames) {
     return fmt::format("{:.2f} ms, CPU {:.2f} ms", cost.seconds / frames * 1e3, cost.cpuSeconds / frames * 1e3);
 }
 
-/// A ball with a soft edge, as most sprites are: opaque inside, blended at the rim, transparent in the corners.
-platform::Image ball(int side, engine::Color color) {
-    auto image = platform::Image::blank(side, side);
-    const double radius = side / 2.0;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const double distance = std::hypot(x + 0.5 - radius, y + 0.5 - radius);
-            const double alpha = std::clamp(radius - distance, 0.0, 1.0);
-            const double shade = 0.6 + 0.4 * (1 - distance / radius);
-            std::uint8_t* pixel = &image.pixels[(static_cast<std::size_t>(y) * side + x) * 4];
-            for (int channel = 0; channel < 3; ++channel) {
-                const double value = ((color >> (16 - 8 * channel)) & 0xFF) * std::max(shade, 0.0) * alpha;
-                pixel[channel] = static_cast<std::uint8_t>(std::lround(value));
-            }
-            pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
-        }
-    }
-    return image;
-}
-
 /// Sprites that fly about the screen and bounce off its edges.
 class Swarm {
 public:
@@ -156,6 +136,25 @@ private:
 };
 
 } // namespace
+
+platform::Image ball(int side, engine::Color color) {
+    auto image = platform::Image::blank(side, side);
+    const double radius = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double distance = std::hypot(x + 0.5 - radius, y + 0.5 - radius);
+            const double alpha = std::clamp(radius - distance, 0.0, 1.0);
+            const double shade = 0.6 + 0.4 * (1 - distance / radius);
+            std::uint8_t* pixel = &image.pixels[(static_cast<std::size_t>(y) * side + x) * 4];
+            for (int channel = 0; channel < 3; ++channel) {
+                const double value = ((color >> (16 - 8 * channel)) & 0xFF) * std::max(shade, 0.0) * alpha;
+                pixel[channel] = static_cast<std::uint8_t>(std::lround(value));
+            }
+            pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+    }
+    return image;
+}
 
 Rows spinningFrame(const Options& options) {
     const test::VirtualDisplay display(options.display);

@@ -22,10 +22,14 @@ std::vector<Benchmark> benchmarks() {
         {"spinning-frame", spinningFrame},
         {"sprites-1", [](const Options& options) { return movingSprites(options, 1); }},
         {"sprites-4", [](const Options& options) { return movingSprites(options, 4); }},
+        {"heaviest-win", heaviestWin},
         {"rounds", simulatedRounds},
         {"rest", atRest},
         {"allocations", allocations},
         {"memory", memory},
+        {"install", installing},
+        {"launch", launching},
+        {"ten-times", tenTimes},
     };
 }
 

@@ -1,0 +1,179 @@
+#include "Benchmarks.hpp"
+#include "core/Clock.hpp"
+#include "core/Frame.hpp"
+#include "core/Logger.hpp"
+#include "core/Random.hpp"
+#include "engine/Engine.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/particle/ParticleEmitter.hpp"
+#include "engine/texture/Texture.hpp"
+#include "net/service/LineBuffer.hpp"
+#include "platform/window/OffscreenWindow.hpp"
+#include "support/VirtualDisplay.hpp"
+
+#include <EGL/egl.h>
+#include <fmt/format.h>
+
+namespace korvane::bench {
+namespace {
+
+constexpr platform::PixelSize SCREEN{1280, 720};
+constexpr int TIMES = 10;
+constexpr double FRAME = 1.0 / 60;
+
+/// An engine that draws into a window of its own.
+struct Drawing {
+    core::Logger logger;
+    platform::OffscreenWindow window{SCREEN};
+    core::FrameClock frameClock{logger};
+    core::TweenClock tweenClock{logger};
+    core::TimerClock timerClock{logger};
+    core::ReleasePool releasePool;
+    core::Random random{1};
+    engine::Engine engine{{window, frameClock, tweenClock, timerClock, releasePool, random, logger}};
+
+    /// The frames after a few to warm up.
+    template <typename Step>
+    double seconds(int frames, Step&& step) {
+        for (int frame = 0; frame < 5; ++frame)
+            draw(step);
+        return measure([&] {
+                   for (int frame = 0; frame < frames; ++frame)
+                       draw(step);
+               })
+            .seconds;
+    }
+
+    template <typename Step>
+    void draw(Step& step) {
+        step();
+        engine.render();
+        eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    }
+};
+
+/// Small sprites that each move a pixel a frame, so that every frame is drawn anew.
+double sprites(int count, int frames) {
+    Drawing drawing;
+    const engine::TexturePtr texture = engine::Texture::fromImage(ball(8, 0xE04030));
+    core::Random random(3);
+    std::vector<std::shared_ptr<engine::Image>> shown;
+    for (int index = 0; index < count; ++index) {
+        shown.push_back(std::make_shared<engine::Image>(texture));
+        shown.back()->setPosition(random.between(0.0, SCREEN.width - 8.0), random.between(0.0, SCREEN.height - 8.0));
+        drawing.engine.stage().addChild(shown.back());
+    }
+    int step = 0;
+    return drawing.seconds(frames, [&] {
+        const double shift = ++step % 2 == 0 ? 1 : -1;
+        for (const auto& sprite : shown)
+            sprite->setPosition(sprite->x() + shift, sprite->y());
+    });
+}
+
+/// An emitter whose particles live a second, born as fast as they die once the most are alive.
+double particles(int most, int frames) {
+    Drawing drawing;
+    engine::ParticleConfig config;
+    config.maxParticles = most;
+    config.lifespan = {.mean = 1, .variance = 0};
+    config.angle = {.mean = 0, .variance = 3.1};
+    config.speed = {.mean = 200, .variance = 100};
+    config.startSize = {.mean = 8, .variance = 2};
+    config.finishSize = {.mean = 2, .variance = 1};
+    config.startColor = {{{1, 0}, {0.6, 0.2}, {0.2, 0.1}, {1, 0}}};
+    config.finishColor = {{{0.5, 0}, {0.1, 0}, {0, 0}, {0, 0}}};
+    const auto emitter = std::make_shared<engine::ParticleEmitter>(
+        drawing.engine, config, std::vector{engine::Texture::fromImage(ball(8, 0xFFFFFF))});
+    emitter->emitterPosition = {SCREEN.width / 2.0, SCREEN.height / 2.0};
+    drawing.engine.stage().addChild(emitter);
+    emitter->start(std::nullopt);
+    for (int frame = 0; frame < 90; ++frame)
+        emitter->advanceTime(FRAME); // until as many are born as die
+    return drawing.seconds(frames, [&] { emitter->advanceTime(FRAME); });
+}
+
+/// Socket messages that come in one read, cut into lines.
+double messagesInOneRead(int count, int repeats) {
+    std::string message = R"({"cmd": "/slotgame/spin", "data": {"reels": [[1, 2, 3], [4, 5, 6], [7, 8, 9]]}})";
+    message += "\r\n";
+    std::string read;
+    for (int index = 0; index < count; ++index)
+        read += message;
+    std::size_t lines = 0;
+    const double seconds = measure([&] {
+                               for (int repeat = 0; repeat < repeats; ++repeat)
+                                   lines += net::LineBuffer().append(read).size();
+                           }).seconds;
+    if (lines != static_cast<std::size_t>(count) * repeats)
+        throw std::runtime_error(fmt::format("{} lines came of {} messages", lines, count * repeats));
+    return seconds;
+}
+
+/// One long line that comes in reads of 16 KiB, as a socket hands it over.
+double bytesInOneLine(std::size_t bytes, int repeats) {
+    constexpr std::size_t READ = 16 * 1024;
+    const std::string line = std::string(bytes, 'x') + "\r\n";
+    std::size_t lines = 0;
+    const double seconds = measure([&] {
+                               for (int repeat = 0; repeat < repeats; ++repeat) {
+                                   net::LineBuffer buffer;
+                                   for (std::size_t start = 0; start < line.size(); start += READ)
+                                       lines += buffer.append(std::string_view(line).substr(start, READ)).size();
+                               }
+                           }).seconds;
+    if (lines != static_cast<std::size_t>(repeats))
+        throw std::runtime_error("The long line did not come whole");
+    return seconds;
+}
+
+/// Both sizes in turns, each first every other time; the ratio of their sums.
+template <typename Work>
+double ratioOfTenTimes(int turns, Work&& work) {
+    double once = 0;
+    double tenTimes = 0;
+    for (int turn = 0; turn < turns; ++turn) {
+        if (turn % 2 == 0) {
+            once += work(1);
+            tenTimes += work(TIMES);
+        } else {
+            tenTimes += work(TIMES);
+            once += work(1);
+        }
+    }
+    return tenTimes / once;
+}
+
+Row row(std::string name, std::string what, double ratio) {
+    return {.name = std::move(name),
+            .work = fmt::format("ten times {}", what),
+            .beside = "once",
+            .ratio = ratio,
+            .bar = "<= 12"};
+}
+
+} // namespace
+
+Rows tenTimes(const Options& options) {
+    const test::VirtualDisplay display(options.display);
+    const int turns = options.quick ? 1 : 4;
+    const int frames = options.quick ? 2 : 60;
+    const int repeats = options.quick ? 1 : 100;
+    const int spriteCount = options.quick ? 10 : 1000;
+    const int particleCount = options.quick ? 10 : 1000;
+    const int messageCount = options.quick ? 10 : 1000;
+    const std::size_t lineBytes = options.quick ? 1000 : 400'000;
+    return {
+        row("ten times sprites", fmt::format("{} sprites, a frame", spriteCount),
+            ratioOfTenTimes(turns, [&](int times) { return sprites(spriteCount * times, frames); })),
+        row("ten times particles", fmt::format("{} particles, a frame", particleCount),
+            ratioOfTenTimes(turns, [&](int times) { return particles(particleCount * times, frames); })),
+        row("ten times messages", fmt::format("{} messages in one read, cut into lines", messageCount),
+            ratioOfTenTimes(turns, [&](int times) { return messagesInOneRead(messageCount * times, repeats); })),
+        row("ten times a line", fmt::format("a line of {} bytes", lineBytes),
+            ratioOfTenTimes(turns, [&](int times) { return bytesInOneLine(lineBytes * times, repeats); })),
+    };
+}
+
+} // namespace korvane::bench
