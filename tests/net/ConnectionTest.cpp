@@ -1,9 +1,11 @@
 #include "net/command/Connection.hpp"
 
+#include "baseGame/model/vo/GameState.hpp"
 #include "core/CommandMap.hpp"
 #include "engine/Engine.hpp"
 #include "engine/display/Stage.hpp"
 #include "lobby/command/Guards.hpp"
+#include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
 #include "lobby/signal/Events.hpp"
@@ -102,6 +104,22 @@ TEST_F(Connection, ALogoutWithoutAConnectionReachesTheServerLaterWithItsTokens) 
     EXPECT_EQ(server.lastRequest("/logout")["data"]["userToken"], token);
     EXPECT_EQ(screen(), "lobby");
     EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Connection, AGameChosenOfflineIsAnsweredLaterWithoutTakingTheNextGamesReply) {
+    installPack("kestamor");
+    installPack("ombrisk");
+    logInAsGuest();
+    server.stop();
+    runUntil(overlayShows());
+    get<lobby::GameChosen>().dispatch({.game = "kestamor"});
+    EXPECT_EQ(screen(), "menu");
+
+    server.start();
+    runUntil(sends("/slotgame/init"));
+    get<lobby::GameChosen>().dispatch({.game = "ombrisk"});
+    runUntil(stateIs(std::string(baseGame::BaseGameState::GAME_IDLE)));
+    EXPECT_EQ(get<lobby::GameManagerModel>().currentGame()->name, "ombrisk");
 }
 
 TEST_F(Connection, ANetworkLostUnderAnOpenSocketEndsInANewConnection) {

@@ -7,7 +7,6 @@
 #include "game/signal/SessionEvents.hpp"
 #include "lobby/model/vo/LobbyConfig.hpp"
 #include "lobby/model/vo/Vocabulary.hpp"
-#include "lobby/signal/SessionEvents.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
@@ -20,24 +19,26 @@ constexpr std::string_view SLOT_RESUME = "/slotgame/resume";
 constexpr std::string_view BINGO_INIT = "/bingogame/init";
 constexpr std::string_view BINGO_RESUME = "/bingogame/resume";
 
-bool opensSlotGame(const core::Json& message) {
-    return net::commandOf(message) == SLOT_INIT || net::commandOf(message) == SLOT_RESUME;
+bool opensSlotGame(std::string_view cmd) {
+    return cmd == SLOT_INIT || cmd == SLOT_RESUME;
 }
 
-bool opensBingoGame(const core::Json& message) {
-    return net::commandOf(message) == BINGO_INIT || net::commandOf(message) == BINGO_RESUME;
+bool opensGame(std::string_view cmd) {
+    return opensSlotGame(cmd) || cmd == BINGO_INIT || cmd == BINGO_RESUME;
 }
 
 } // namespace
 
 GameInitService::GameInitService(net::ISocketService& socket, GameChannel& channel, const net::UserModel& user,
-                                 const net::DeviceModel& device, lobby::SocketServiceConnected& connected,
-                                 SlotGameServerInitReceived& slotReceived,
+                                 const net::DeviceModel& device, SlotGameServerInitReceived& slotReceived,
                                  bingoGame::BingoGameServerInitReceived& bingoReceived)
     : _socket(socket), _channel(channel), _user(user), _device(device), _slotReceived(slotReceived),
       _bingoReceived(bingoReceived), _reply(socket) {
-    // A new connection owes nothing that was asked on an earlier one.
-    connected.add(_scope, [this] { _reply.cancel(); });
+    socket.written.add(_scope, this, &GameInitService::onWritten);
+    socket.connectionEnded.add(_scope, [this] {
+        _repliesDue = 0;
+        _reply.cancel();
+    });
 }
 
 void GameInitService::setupGame(const lobby::LobbyGameConfigVO& game) {
@@ -49,18 +50,27 @@ void GameInitService::resumeGame(const lobby::LobbyGameConfigVO& game) {
 }
 
 void GameInitService::request(std::string_view cmd, const lobby::LobbyGameConfigVO& game) {
-    _repliesDue = _reply.waiting() ? _repliesDue + 1 : 1;
-    _reply.awaitMatching(
-        [this](const core::Json& message) {
-            return (opensSlotGame(message) || opensBingoGame(message)) && --_repliesDue == 0;
-        },
-        _channel.forRunningGame([this](const core::Json& reply) { announce(reply); }));
+    _onReply = _channel.forRunningGame([this](const core::Json& reply) { announce(reply); });
     _socket.sendToServer(net::makeRequest(cmd, _user, _device, {{"gameId", game.name}}));
+}
+
+/// A request that the socket held goes out at the next connection, for a game that has ended by then, and maybe after
+/// the next game's own: only what reaches the wire is counted.
+void GameInitService::onWritten(const std::string& cmd) {
+    if (!opensGame(cmd))
+        return;
+    ++_repliesDue;
+    _reply.awaitMatching(
+        [this](const core::Json& message) { return opensGame(net::commandOf(message)) && --_repliesDue == 0; },
+        [this](const core::Json& reply) {
+            if (_onReply)
+                std::exchange(_onReply, nullptr)(reply);
+        });
 }
 
 void GameInitService::announce(const core::Json& reply) {
     const GameServerInitReceivedVO received{core::share(core::at(reply, "data"))};
-    if (opensSlotGame(reply))
+    if (opensSlotGame(net::commandOf(reply)))
         _slotReceived.dispatch(received);
     else
         _bingoReceived.dispatch(received);

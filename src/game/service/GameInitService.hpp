@@ -3,6 +3,7 @@
 #include "core/Scope.hpp"
 #include "net/service/Request.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace korvane::net {
@@ -13,7 +14,6 @@ class UserModel;
 
 namespace korvane::lobby {
 struct LobbyGameConfigVO;
-struct SocketServiceConnected;
 } // namespace korvane::lobby
 
 namespace korvane::bingoGame {
@@ -38,14 +38,15 @@ public:
 class GameInitService final : public IGameInitService {
 public:
     GameInitService(net::ISocketService& socket, GameChannel& channel, const net::UserModel& user,
-                    const net::DeviceModel& device, lobby::SocketServiceConnected& connected,
-                    SlotGameServerInitReceived& slotReceived, bingoGame::BingoGameServerInitReceived& bingoReceived);
+                    const net::DeviceModel& device, SlotGameServerInitReceived& slotReceived,
+                    bingoGame::BingoGameServerInitReceived& bingoReceived);
 
     void setupGame(const lobby::LobbyGameConfigVO& game) override;
     void resumeGame(const lobby::LobbyGameConfigVO& game) override;
 
 private:
     void request(std::string_view cmd, const lobby::LobbyGameConfigVO& game);
+    void onWritten(const std::string& cmd);
     void announce(const core::Json& reply);
 
     net::ISocketService& _socket;
@@ -55,8 +56,11 @@ private:
     SlotGameServerInitReceived& _slotReceived;
     bingoGame::BingoGameServerInitReceived& _bingoReceived;
     net::ReplyListener _reply;
-    /// A reply does not name its game, but replies keep their order: all but the last are for games already left.
+    /// A reply does not name its game, but replies keep their order: of the requests on the wire, all but the last
+    /// are for games already left.
     int _repliesDue = 0;
+    /// For the game that asked last, which may have ended since.
+    net::ReplyListener::Handler _onReply;
     core::Scope _scope;
 };
 
