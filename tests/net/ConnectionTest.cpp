@@ -122,6 +122,21 @@ TEST_F(Connection, AGameChosenOfflineIsAnsweredLaterWithoutTakingTheNextGamesRep
     EXPECT_EQ(get<lobby::GameManagerModel>().currentGame()->name, "ombrisk");
 }
 
+TEST_F(Connection, AGreetingAnsweredInAGameLiftsTheOverlay) {
+    installPack("quillora");
+    logInAsGuest();
+    server.stop();
+    runUntil(overlayShows());
+    EXPECT_TRUE(find("notificationMessage"));
+    server.start();
+    runUntil(sends("/hello"));
+    get<lobby::GameChosen>().dispatch({.game = "quillora"});
+    runUntil(stateIs(std::string(baseGame::BaseGameState::GAME_IDLE)));
+    settle();
+    EXPECT_FALSE(find("notificationMessage"));
+    EXPECT_EQ(notice(), "");
+}
+
 TEST_F(Connection, ANetworkLostUnderAnOpenSocketEndsInANewConnection) {
     logIn();
     server.setOnline(false);

@@ -43,7 +43,10 @@ void HelloAvailableCommand::execute() const {
         socialDataReceived.dispatch(*hello.social);
 
     const bool inGame = screens.currentScreen() == LobbyScreenName::GAME;
-    if (!inGame)
+    // A game can be entered on a new connection before its greeting is answered.
+    if (inGame)
+        notifications.hideLoadingIfShown();
+    else
         showMenu();
     commands.execute<social::DepositWaitingPurchasesCommand>();
     if (inGame)
