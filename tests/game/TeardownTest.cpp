@@ -235,6 +235,19 @@ TEST_F(SlotTeardown, ATimeoutLogsOutOnlyWhileASpinIsUnansweredEvenIfItsGameIsGon
     EXPECT_EQ(notice(), "<> <>");
 }
 
+TEST_F(SlotTeardown, ASpinLeftUnansweredByALogoutIsNotWaitedForInTheNextSession) {
+    enter();
+    spinUnanswered();
+    get<lobby::LogoutRequested>().dispatch();
+    server.releaseReplies();
+    settle();
+    logInAsGuest();
+    server.sendRaw("{\"cmd\":\"/timeout/exit\"}\r\n");
+    settle();
+    EXPECT_EQ(screen(), "menu");
+    EXPECT_EQ(sent("/logout"), 1);
+}
+
 TEST_F(SlotTeardown, ASendOnADeadSocketTearsDownOnceEvenInsideATeardown) {
     allowWarning("ocket");
     enter();

@@ -29,6 +29,11 @@ std::string_view commandOf(const Json& message) {
     return cmd.is_string() ? std::string_view(cmd.get_ref<const std::string&>()) : std::string_view();
 }
 
+ReplyListener::ReplyListener(ISocketService& socket) : _socket(socket) {
+    // A logout closes the connection without losing it, and the replies still owed on it never come.
+    socket.connectionEnded.add(_scope, this, &ReplyListener::cancel);
+}
+
 void ReplyListener::await(std::string_view cmd, Handler handler) {
     awaitMatching([cmd = std::string(cmd)](const Json& message) { return commandOf(message) == cmd; },
                   std::move(handler));

@@ -26,15 +26,16 @@ std::string_view commandOf(const core::Json& message);
 
 /// Waits for one reply and passes over all other messages. A service holds one for each reply it can be waiting for.
 ///
-/// A lost connection ends the wait, and so does a send that finds none: to hear the reply to a held request, wait
-/// after sending. Waiting again replaces the earlier wait, so one reply is handled once.
+/// The end of the connection ends the wait, whether it was lost or closed by the client, and so does a send that finds
+/// none: to hear the reply to a held request, wait after sending. Waiting again replaces the earlier wait, so one
+/// reply is handled once.
 class ReplyListener {
 public:
     /// Gets the whole message. The wait has ended by then, so it may start another.
     using Handler = std::function<void(const core::Json& reply)>;
     using Test = std::function<bool(const core::Json& message)>;
 
-    explicit ReplyListener(ISocketService& socket) : _socket(socket) {}
+    explicit ReplyListener(ISocketService& socket);
 
     void await(std::string_view cmd, Handler handler);
     void awaitMatching(Test isReply, Handler handler);
