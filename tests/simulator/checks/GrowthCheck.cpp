@@ -18,6 +18,7 @@
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
+#include "ui/view/widget/ToggleButton.hpp"
 
 #include <fmt/format.h>
 
@@ -54,6 +55,9 @@ void GrowthCheck::track(engine::DisplayObject& object) {
         return;
     if (const auto* image = dynamic_cast<engine::Image*>(&object); image && image->texture())
         _textures.insert(image->texture()->source());
+    // The second picture of a toggle lives as long as the button, though it may first be shown in a later visit.
+    if (const auto* toggle = dynamic_cast<ui::ToggleButton*>(&object); toggle && toggle->toggledImage())
+        track(*toggle->toggledImage());
 }
 
 void GrowthCheck::noteFirstTime(const std::string& what) {

@@ -17,6 +17,8 @@ public:
     std::string nonToggledText;
 
     bool toggled() const { return _toggled; }
+    /// The button owns it from the start, and puts it on the stage only while it is toggled.
+    const std::shared_ptr<engine::Image>& toggledImage() const { return _toggledImage; }
     /// Raises nothing.
     void setToggled(bool toggled);
 
