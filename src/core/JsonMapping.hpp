@@ -26,9 +26,10 @@ inline constexpr bool IS<Template<Arguments...>, Template> = true;
 
 template <class T, class Read>
 bool assign(T& target, std::optional<Read> value) {
-    if (value)
-        target = static_cast<T>(*std::move(value));
-    return value.has_value();
+    if (!value)
+        return false;
+    target = static_cast<T>(*std::move(value));
+    return true;
 }
 
 template <class T>
