@@ -46,13 +46,13 @@ Purchase StandInBilling::record(const std::string& productId, std::string_view s
     const std::int64_t now = _clock.now().time_since_epoch().count();
     // The time keeps ids apart across data folders, and the count within a millisecond.
     const std::string id = fmt::format("{}-{}", now, ++_transactionCount);
-    const Purchase purchase{.productId = productId,
-                            .transactionId = id,
-                            .transactionReceipt = "stand-in-receipt-" + id,
-                            .transactionTimestamp = now,
-                            .originalMessage = "stand-in-message-" + id,
-                            .signature = "stand-in-signature-" + id,
-                            .transactionState = std::string(state)};
+    Purchase purchase{.productId = productId,
+                      .transactionId = id,
+                      .transactionReceipt = "stand-in-receipt-" + id,
+                      .transactionTimestamp = now,
+                      .originalMessage = "stand-in-message-" + id,
+                      .signature = "stand-in-signature-" + id,
+                      .transactionState = std::string(state)};
     _holdings.push_back({.purchase = purchase, .owned = state == TransactionState::PURCHASED});
     save();
     return purchase;
