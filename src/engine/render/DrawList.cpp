@@ -3,6 +3,7 @@
 #include "engine/texture/TextureSource.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane::engine {
 namespace {
@@ -19,7 +20,7 @@ float unitClamped(float value) {
 }
 
 std::uint8_t channel(float value) {
-    return static_cast<std::uint8_t>(value * CHANNEL_MAX + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(value * CHANNEL_MAX));
 }
 
 int layerSide(int side) {
