@@ -56,6 +56,9 @@ protected:
     void onAddedToStage() override;
     void onRemovedFromStage() override;
     DisplayObject* hitTestContent(Point point) override;
+    /// The bounds of the children and the hit test among them, for a control whose box is its content.
+    Rect childrenBounds() const { return Container::localBounds(); }
+    DisplayObject* hitTestChildren(Point point) { return Container::hitTestContent(point); }
 
 private:
     Engine& _engine;

@@ -12,7 +12,7 @@ void LayoutGroup::setLayout(const TiledRowsLayout& layout) {
 Point LayoutGroup::measure() {
     if (_layout)
         placeTiles(*_layout);
-    const Rect content = Container::localBounds();
+    const Rect content = childrenBounds();
     return atLeast({content.right(), content.bottom()}, {});
 }
 

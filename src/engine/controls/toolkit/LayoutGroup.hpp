@@ -22,7 +22,7 @@ protected:
     Point measure() override;
     void onChildAdded(const DisplayObjectPtr&) override { refresh(); }
     void onChildRemoved(const DisplayObjectPtr&) override { refresh(); }
-    DisplayObject* hitTestContent(Point point) override { return Container::hitTestContent(point); }
+    DisplayObject* hitTestContent(Point point) override { return hitTestChildren(point); }
 
 private:
     void placeTiles(const TiledRowsLayout& layout);
