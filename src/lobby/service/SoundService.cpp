@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <compare>
 
 namespace korvane::lobby {
 
@@ -16,12 +17,12 @@ namespace {
 
 bool passes(std::string_view eval, std::partial_ordering order) {
     if (eval.empty())
-        return order == 0;
+        return std::is_eq(order);
     if (eval == "!=")
-        return order != 0;
+        return std::is_neq(order);
     if (eval == ">=")
-        return order >= 0;
-    return eval == ">" && order > 0;
+        return std::is_gteq(order);
+    return eval == ">" && std::is_gt(order);
 }
 
 } // namespace
