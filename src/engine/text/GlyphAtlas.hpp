@@ -17,7 +17,8 @@ struct GlyphKey {
     int height = 0;
     int phase = 0;
 
-    auto operator<=>(const GlyphKey&) const = default;
+    // clang-tidy 14 takes the zero that a defaulted comparison compares with for a null pointer.
+    auto operator<=>(const GlyphKey&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 struct GlyphCoverage {

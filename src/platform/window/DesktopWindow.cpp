@@ -16,7 +16,7 @@
 
 #ifdef BRANNOCK_CHECKS_LEAKS
 /// libdbus loses a buffer when SDL looks for a session bus that is not there.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier): the runtime's name
     return "leak:libdbus-1.so";
 }
 
@@ -144,7 +144,8 @@ void DesktopWindow::waitForEvent(std::optional<double> seconds) {
         return;
     }
     const int milliseconds =
-        seconds ? static_cast<int>(std::clamp<double>(std::ceil(*seconds * 1000), 0, INT_MAX / 2)) : FOR_EVER;
+        seconds ? static_cast<int>(std::clamp<double>(std::ceil(*seconds * 1000), 0, static_cast<double>(INT_MAX / 2)))
+                : FOR_EVER;
     if (SDL_Event event; SDL_WaitEventTimeout(&event, milliseconds) != 0) {
         _native->awaited = event;
     }
