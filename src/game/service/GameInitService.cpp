@@ -35,10 +35,8 @@ GameInitService::GameInitService(net::ISocketService& socket, GameChannel& chann
     : _socket(socket), _channel(channel), _user(user), _device(device), _slotReceived(slotReceived),
       _bingoReceived(bingoReceived), _reply(socket) {
     socket.written.add(_scope, this, &GameInitService::onWritten);
-    socket.connectionEnded.add(_scope, [this] {
-        _repliesDue = 0;
-        _reply.cancel();
-    });
+    // The wait itself ends with the connection; the requests counted on it will have no reply.
+    socket.connectionEnded.add(_scope, [this] { _repliesDue = 0; });
 }
 
 void GameInitService::setupGame(const lobby::LobbyGameConfigVO& game) {

@@ -126,8 +126,6 @@ void SocialService::onScoresReply(const Json& reply) {
 }
 
 void SocialService::stopWaiting() {
-    _depositReply.cancel();
-    _scoresReply.cancel();
     for (const Deposit& deposit : std::exchange(_deposits, {})) {
         if (deposit.purchase)
             _ledger.sendAgain(deposit.purchase->transactionId);
