@@ -1,4 +1,5 @@
 #include "Benchmarks.hpp"
+#include "OffscreenEngine.hpp"
 #include "PlainRenderer.hpp"
 #include "core/Clock.hpp"
 #include "core/Frame.hpp"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr platform::PixelSize SCREEN{1280, 720};
 constexpr engine::Color BACKGROUND = 0x203040;
-
-/// The engine's context stays current after a frame; the peer's turn needs the thread without it.
-void letGoOfEgl() {
-    eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-}
 
 /// The quads that the engine would draw now, recorded as its renderer records them.
 void record(engine::DrawList& list, engine::Engine& engine) {
@@ -218,14 +214,8 @@ Rows movingSprites(const Options& options, int textureCount) {
     constexpr int SIDE = 32;
     constexpr std::array<engine::Color, 4> COLORS{0xE04030, 0x40C060, 0x4070E0, 0xE0C040};
     const test::VirtualDisplay display(options.display);
-    core::Logger logger;
-    platform::OffscreenWindow window(SCREEN);
-    core::FrameClock frameClock{logger};
-    core::TweenClock tweenClock{logger};
-    core::TimerClock timerClock{logger};
-    core::ReleasePool releasePool;
-    core::Random random{1};
-    engine::Engine engine{{window, frameClock, tweenClock, timerClock, releasePool, random, logger}};
+    OffscreenEngine offscreen(SCREEN);
+    engine::Engine& engine = offscreen.engine;
     engine.stage().setColor(BACKGROUND);
     PlainRenderer peer(SCREEN);
 
@@ -283,6 +273,10 @@ Rows movingSprites(const Options& options, int textureCount) {
              .beside = perFrame(sides.theirs, frames),
              .ratio = sides.ours.seconds / sides.theirs.seconds,
              .bar = "<= 1"}};
+}
+
+void letGoOfEgl() {
+    eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
 } // namespace korvane::bench

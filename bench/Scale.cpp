@@ -1,4 +1,5 @@
 #include "Benchmarks.hpp"
+#include "OffscreenEngine.hpp"
 #include "core/Clock.hpp"
 #include "core/Frame.hpp"
 #include "core/Logger.hpp"
@@ -12,7 +13,6 @@
 #include "platform/window/OffscreenWindow.hpp"
 #include "support/VirtualDisplay.hpp"
 
-#include <EGL/egl.h>
 #include <fmt/format.h>
 
 namespace korvane::bench {
@@ -23,15 +23,8 @@ constexpr int TIMES = 10;
 constexpr double FRAME = 1.0 / 60;
 
 /// An engine that draws into a window of its own.
-struct Drawing {
-    core::Logger logger;
-    platform::OffscreenWindow window{SCREEN};
-    core::FrameClock frameClock{logger};
-    core::TweenClock tweenClock{logger};
-    core::TimerClock timerClock{logger};
-    core::ReleasePool releasePool;
-    core::Random random{1};
-    engine::Engine engine{{window, frameClock, tweenClock, timerClock, releasePool, random, logger}};
+struct Drawing : OffscreenEngine {
+    Drawing() : OffscreenEngine(SCREEN) {}
 
     /// The frames after a few to warm up.
     template <typename Step>
@@ -49,7 +42,7 @@ struct Drawing {
     void draw(Step& step) {
         step();
         engine.render();
-        eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        letGoOfEgl();
     }
 };
 

@@ -1,10 +1,10 @@
 #include "Benchmarks.hpp"
+#include "OffscreenEngine.hpp"
 #include "engine/Engine.hpp"
 #include "game/model/vo/SlotGameState.hpp"
 #include "support/Harness.hpp"
 #include "support/VirtualDisplay.hpp"
 
-#include <EGL/egl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ double frameSeconds(test::Harness& harness) {
     return measure([&] {
                harness.step();
                harness.engine().render();
-               eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+               letGoOfEgl();
            })
         .seconds;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Clock.hpp"
+#include "core/Frame.hpp"
+#include "core/Logger.hpp"
+#include "core/Random.hpp"
+#include "engine/Engine.hpp"
+#include "platform/window/OffscreenWindow.hpp"
+
+namespace korvane::bench {
+
+/// An engine that draws into a window of its own, with clocks that only its benchmark advances.
+struct OffscreenEngine {
+    explicit OffscreenEngine(platform::PixelSize size) : window(size) {}
+
+    core::Logger logger;
+    platform::OffscreenWindow window;
+    core::FrameClock frameClock{logger};
+    core::TweenClock tweenClock{logger};
+    core::TimerClock timerClock{logger};
+    core::ReleasePool releasePool;
+    core::Random random{1};
+    engine::Engine engine{{window, frameClock, tweenClock, timerClock, releasePool, random, logger}};
+};
+
+/// The engine's context stays current after a frame; the peer's turn, or the next engine's, needs the thread without
+/// it.
+void letGoOfEgl();
+
+} // namespace korvane::bench
