@@ -79,14 +79,25 @@ void Image::save(const Path& file) const {
     if (file.extension() != ".png" && file.extension() != ".jpg")
         fail("a picture is saved as .png or .jpg");
     cairo_surface_mark_dirty(_surface.get());
-    const bool saved = file.extension() == ".jpg"
-                           ? saveJpeg(file)
-                           : cairo_surface_write_to_png(_surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
-    if (!saved)
-        fail("cannot write {}", file.string());
+    // Encoded in memory, so that a short write shows in writeFile's check rather than leaving half a picture.
+    const std::string bytes = file.extension() == ".jpg" ? encodeJpeg() : encodePng();
+    if (bytes.empty())
+        fail("cannot encode {}", file.string());
+    writeFile(file, bytes);
 }
 
-bool Image::saveJpeg(const Path& file) const {
+std::string Image::encodePng() const {
+    std::string bytes;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(_surface.get(), append, &bytes) != CAIRO_STATUS_SUCCESS)
+        bytes.clear();
+    return bytes;
+}
+
+std::string Image::encodeJpeg() const {
     constexpr int CHANNELS = 3;
     constexpr int QUALITY = 92; // above 90, colour keeps its full resolution
     const Box all = bounds();
@@ -97,7 +108,13 @@ bool Image::saveJpeg(const Path& file) const {
             for (const int shift : {16, 8, 0})
                 rgb.push_back(static_cast<std::uint8_t>(row[x] >> shift));
     }
-    return stbi_write_jpg(file.c_str(), all.width, all.height, CHANNELS, rgb.data(), QUALITY) != 0;
+    std::string bytes;
+    const auto append = [](void* closure, void* data, int length) {
+        static_cast<std::string*>(closure)->append(static_cast<const char*>(data), static_cast<std::size_t>(length));
+    };
+    if (stbi_write_jpg_to_func(append, &bytes, all.width, all.height, CHANNELS, rgb.data(), QUALITY) == 0)
+        bytes.clear();
+    return bytes;
 }
 
 } // namespace korvane::content

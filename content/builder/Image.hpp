@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace korvane::content {
 
@@ -43,7 +44,8 @@ public:
 
 private:
     explicit Image(cairo_surface_t* surface);
-    bool saveJpeg(const Path& file) const;
+    std::string encodePng() const;
+    std::string encodeJpeg() const;
 
     std::shared_ptr<cairo_surface_t> _surface;
 };
