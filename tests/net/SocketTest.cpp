@@ -148,6 +148,20 @@ TEST_F(Socket, ALongOutageKeepsOnlyTheNewestWarnings) {
     EXPECT_EQ(lines.back(), "WARN line 1");
 }
 
+TEST_F(Socket, ASendThatFailsLeavesTheLaterWarningsToGoOut) {
+    allowWarning("line");
+    start();
+    bool failed = false;
+    socket().written.add(scope, [&failed](const std::string& cmd) {
+        if (cmd == "/log" && !std::exchange(failed, true))
+            throw std::runtime_error("the write failed");
+    });
+    EXPECT_THROW(logger.warn("line 1"), std::runtime_error);
+    logger.warn("line 2");
+    settle();
+    EXPECT_THAT(reportedLines(), ElementsAre("WARN line 1", "WARN line 2"));
+}
+
 } // namespace
 
 } // namespace korvane::test

@@ -2,6 +2,7 @@
 
 #include "core/Json.hpp"
 #include "core/Logger.hpp"
+#include "core/ScopeExit.hpp"
 #include "net/service/Request.hpp"
 #include "net/service/SocketService.hpp"
 
@@ -34,12 +35,13 @@ void LoggerReportService::flush() {
     // Sending logs, and those lines come back here.
     if (std::exchange(_flushing, true))
         return;
+    // A send that throws must not silence the log target for the rest of the run.
+    const core::ScopeExit done([this] { _flushing = false; });
     while (!_queue.empty() && _socket.connected()) {
         const auto request = std::move(_queue.back());
         _queue.pop_back();
         _socket.sendToServer(*request);
     }
-    _flushing = false;
 }
 
 } // namespace korvane::net
