@@ -95,9 +95,16 @@ TEST_F(NumberRules, BetSelectorsStepWithinTheBalanceAndTheCap) {
 
 TEST_F(NumberRules, AStartNeedsAsManyPicksAsTheServerAllows) {
     EXPECT_FALSE(commands.approves<SelectedNumbersInAvailableRangeGuard>());
-    for (const auto& [picks, approved] : {std::pair{1, false}, {2, true}, {10, true}, {11, false}}) {
-        get<BingoNumberModel>().selectedNumbers = SelectedNumberVO{std::vector<std::string>(picks)};
-        EXPECT_EQ(commands.approves<SelectedNumbersInAvailableRangeGuard>(), approved) << picks;
+    struct Case {
+        int fewest, picks;
+        bool approved;
+    };
+    for (const Case& c :
+         {Case{2, 1, false}, {2, 2, true}, {2, 10, true}, {2, 11, false}, {0, 0, false}, {0, 1, true}}) {
+        get<BingoConfigModel>().serverConfig->bingoPlayerMinDrawNumbers = c.fewest;
+        get<BingoNumberModel>().selectedNumbers = SelectedNumberVO{std::vector<std::string>(c.picks)};
+        EXPECT_EQ(commands.approves<SelectedNumbersInAvailableRangeGuard>(), c.approved)
+            << c.picks << " of at least " << c.fewest;
     }
 }
 

@@ -45,7 +45,8 @@ bool SelectedNumbersInAvailableRangeGuard::approve() const {
     if (!numbers.selectedNumbers || !config.serverConfig)
         return false;
     const int picks = numbers.selectedNumbers->selectedCount();
-    return picks >= config.serverConfig->bingoPlayerMinDrawNumbers &&
+    // A server that allows no picks at all still gets no draw without numbers.
+    return picks > 0 && picks >= config.serverConfig->bingoPlayerMinDrawNumbers &&
            picks <= config.serverConfig->bingoPlayerMaxDrawNumbers;
 }
 
