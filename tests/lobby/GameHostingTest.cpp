@@ -140,6 +140,8 @@ TEST_F(GameHosting, ThePreloaderShowsProgressAndGoesAfterAMinute) {
 
     settle();
     EXPECT_EQ(bar->childAt(1)->scaleX(), 1);
+    get<LobbyAssetLoadingProgress>().dispatch(0.3);
+    EXPECT_EQ(bar->childAt(1)->scaleX(), 1);
     step(59);
     EXPECT_TRUE(preloader());
     step(1);

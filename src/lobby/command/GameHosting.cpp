@@ -116,7 +116,7 @@ void AddGamePreloaderCommand::execute() const {
     const engine::Rect area{0, 0, stage.stageWidth(), stage.stageHeight()};
     GamePreloader& preloader =
         *stage.add<GamePreloader>(area, lobbyLoader.assetManager(), id, lobby.getPreloaderVOForGameName(id));
-    progress.add(preloader.scope(), &preloader, &GamePreloader::showProgress);
+    preloader.follow(progress);
     clock.delayedCall(preloader.scope(), PRELOADER_MAX_SECONDS, [&preloader] { preloader.dispose(); });
 }
 

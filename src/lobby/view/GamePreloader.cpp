@@ -4,6 +4,8 @@
 #include "engine/display/Image.hpp"
 #include "lobby/model/vo/LobbyUIConfig.hpp"
 
+#include <algorithm>
+
 namespace korvane::lobby {
 namespace {
 
@@ -35,9 +37,16 @@ void GamePreloader::addBar(const engine::AssetManager& assets, const PreloaderVO
     bar->setPosition((_area.width - bar->width()) / 2, record.position.y + bar->height() / 2);
 }
 
+void GamePreloader::follow(core::Signal<double>& progress) {
+    _following = progress.add(scope(), this, &GamePreloader::showProgress);
+}
+
 void GamePreloader::showProgress(double ratio) {
     if (_indicator)
-        _indicator->setScaleX(ratio);
+        _indicator->setScaleX(std::min(ratio, 1.0));
+    // The lobby's loads report on the same event; none of them may empty the bar again.
+    if (ratio >= 1)
+        _following.cancel();
 }
 
 } // namespace korvane::lobby
