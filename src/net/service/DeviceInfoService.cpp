@@ -36,6 +36,8 @@ void MobileDeviceInfoService::sendDeviceInfo() {
     if (appData.text("deviceID").empty())
         appData.update(newDeviceRecord());
     _device.deviceID = appData.text("deviceID");
+    // The id is a guest's credential: the line tells only that there is one.
+    _logger.debug("DEVICE ID ********");
 
     Json request = appData.data();
     request["cmd"] = "/device";
