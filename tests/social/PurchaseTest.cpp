@@ -377,6 +377,34 @@ TEST_F(Purchases, AStoreThatListsNothingIsAskedForSixProductsAndIsHeardUntilItIs
     EXPECT_EQ(server.balance(), START_BALANCE + SMALL_CREDITS + LARGE_CREDITS);
 }
 
+TEST_F(Purchases, TheStoresOwnPagesWaitForItsSetUpAndCreditNothing) {
+    logInAsGuest();
+    auto& service = get<social::InAppBillingService>();
+    auto& asked = record(billing().asked);
+    const auto openTheStoresOwnPages = [&] {
+        service.showProductView();
+        service.showProductView(LARGE);
+        service.restorePurchases();
+        service.refreshApplicationReceipt();
+        service.deliverPurchase();
+        settle();
+    };
+    openTheStoresOwnPages();
+    EXPECT_THAT(asked, IsEmpty());
+    EXPECT_EQ(service.applicationReceipt(), "");
+
+    raise<lobby::BuyCreditClicked>();
+    asked.clear();
+    openTheStoresOwnPages();
+    EXPECT_THAT(asked, ElementsAre(Step::ProductView, Step::ProductView, Step::Restore, Step::Refresh));
+    // Without an id, the page is that of the first package asked for.
+    EXPECT_THAT(log, HasSubstr(std::string("page of ") + SMALL + " was closed"));
+    EXPECT_THAT(log, HasSubstr(std::string("page of ") + LARGE + " was closed"));
+    EXPECT_THAT(service.applicationReceipt(), Not(IsEmpty()));
+    EXPECT_THAT(deposits(), IsEmpty());
+    EXPECT_EQ(shownBalance(), START_BALANCE);
+}
+
 TEST_F(Purchases, TheAnswerToTheSampleReceiptIsNotTakenForAPurchases) {
     openStore();
     get<social::SendToServerDebugService>().sendDataToSever();

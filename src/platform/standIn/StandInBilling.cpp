@@ -131,6 +131,21 @@ void StandInBilling::consume(const PurchaseRequest& request) {
     report(consumed);
 }
 
+void StandInBilling::showProductView(const std::string& productId) {
+    asked.dispatch(Operation::ProductView);
+    report(noted, "The store's page of " + productId + " was closed");
+}
+
+void StandInBilling::restorePurchases() {
+    asked.dispatch(Operation::Restore);
+    report(noted, "Nothing to restore: every package is consumed");
+}
+
+void StandInBilling::refreshApplicationReceipt() {
+    asked.dispatch(Operation::Refresh);
+    report(noted, "The application's receipt is up to date");
+}
+
 bool StandInBilling::fails(Operation operation, core::Signal<BillingError>& failed) {
     asked.dispatch(operation);
     const auto failure = failures.find(operation);

@@ -16,7 +16,7 @@ namespace korvane::platform {
 /// it is finished and consumed, and will not sell a product that is still owned.
 class StandInBilling final : public Billing {
 public:
-    enum class Operation { SetUp, Query, Buy, Finish, List, Consume };
+    enum class Operation { SetUp, Query, Buy, Finish, List, Consume, ProductView, Restore, Refresh };
 
     struct Holding {
         Purchase purchase;
@@ -52,6 +52,12 @@ public:
     bool canListPurchases() const override { return listsPurchases; }
     bool listPurchases() override;
     void consume(const PurchaseRequest& request) override;
+
+    /// The store's own pages: each closes at once and leaves a note.
+    void showProductView(const std::string& productId) override;
+    void restorePurchases() override;
+    void refreshApplicationReceipt() override;
+    std::string applicationReceipt() const override { return "stand-in-application-receipt"; }
 
 private:
     /// Notes the operation, and reports its scripted failure if it has one.
