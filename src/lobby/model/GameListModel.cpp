@@ -10,10 +10,10 @@ void GameListModel::setGameFoldersLoaded(const GameFoldersVO& folders) {
 
 LobbyGameButtonStateVO GameListModel::getGameState(std::string_view id) const {
     if (gameAvailable(id))
-        return {LobbyGameButtonStateVO::GAME_AVAILABLE};
+        return {LobbyGameState::AVAILABLE};
     if (isGameDownloadInProgress() && id == _downloading)
-        return {LobbyGameButtonStateVO::DOWNLOAD_IN_PROGRESS};
-    return {LobbyGameButtonStateVO::NOT_AVAILABLE};
+        return {LobbyGameState::DOWNLOAD_IN_PROGRESS};
+    return {LobbyGameState::NOT_AVAILABLE};
 }
 
 void GameListModel::updateButtonState(const std::string& id, bool enabled) {

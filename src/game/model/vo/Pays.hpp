@@ -27,10 +27,13 @@ struct PayVO {
 };
 BOOST_DESCRIBE_STRUCT(PayVO, (), (amount, pay))
 
-struct SymbolPayVO {
-    /// The `type` of a symbol whose pays multiply the total bet instead of the bet per line.
+/// The values of `SymbolPayVO::type`.
+struct SymbolType {
+    /// Its pays multiply the total bet instead of the bet per line.
     static constexpr std::string_view SCATTER = "scatter";
+};
 
+struct SymbolPayVO {
     std::string name; // the server's id
     std::vector<PayVO> pays;
     std::string type;

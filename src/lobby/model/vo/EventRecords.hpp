@@ -51,12 +51,15 @@ struct GameMenuScreenChangedVO {
 };
 BOOST_DESCRIBE_STRUCT(GameMenuScreenChangedVO, (), (currentScreen))
 
-struct LobbyGameButtonStateVO {
-    static constexpr std::string_view GAME_AVAILABLE = "gameAvaiable";
-    static constexpr std::string_view DOWNLOAD_IN_PROGRESS = "downloadInProgress";
+/// Where a game's pack stands, as its button shows it.
+struct LobbyGameState {
+    static constexpr std::string_view AVAILABLE = "gameAvaiable";
     static constexpr std::string_view NOT_AVAILABLE = "notAvailable";
+    static constexpr std::string_view DOWNLOAD_IN_PROGRESS = "downloadInProgress";
+};
 
-    std::string_view gameState = NOT_AVAILABLE;
+struct LobbyGameButtonStateVO {
+    std::string_view gameState = LobbyGameState::NOT_AVAILABLE;
 };
 
 struct LoginEnabledVO {

@@ -9,7 +9,7 @@
 namespace korvane::lobby {
 namespace {
 
-using State = LobbyGameButtonStateVO;
+using State = LobbyGameState;
 
 /// The share of the overlay that is gone when the pack is in.
 constexpr double UNCOVERED_AT_END = 0.9;
@@ -42,7 +42,7 @@ void GameButton::destroy() {
 void GameButton::onTap() {
     if (_gameState == State::NOT_AVAILABLE)
         gameDownloadRequested.dispatch({.gameId = name});
-    else if (_gameState == State::GAME_AVAILABLE)
+    else if (_gameState == State::AVAILABLE)
         gameChosen.dispatch({.game = name});
 }
 
@@ -54,7 +54,7 @@ void GameButton::setGameButtonState(const LobbyGameButtonStateVO& state) {
     touchable = _gameState != State::DOWNLOAD_IN_PROGRESS;
     if (_gameState == State::DOWNLOAD_IN_PROGRESS)
         showProgress();
-    else if (_gameState == State::GAME_AVAILABLE)
+    else if (_gameState == State::AVAILABLE)
         drop(_badge);
     else if (enabled())
         showBadge();

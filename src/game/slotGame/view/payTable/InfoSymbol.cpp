@@ -31,7 +31,7 @@ void InfoSymbol::setSymbolConfig(const SymbolPayVO& pays, const lobby::CurrencyC
 }
 
 core::Money InfoSymbol::stake() const {
-    if (_pays->type == SymbolPayVO::SCATTER)
+    if (_pays->type == SymbolType::SCATTER)
         return _totalBet != 0 ? _totalBet : minTotalBet;
     return _betPerLine != 0 ? _betPerLine : minBetPerLine;
 }
