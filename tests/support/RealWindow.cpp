@@ -1,5 +1,6 @@
 #include "support/RealWindow.hpp"
 
+#include "core/ScopeExit.hpp"
 #include "core/Text.hpp"
 
 #include <X11/Xlib.h>
@@ -72,6 +73,10 @@ void closeWindow(std::string_view title) {
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
     if (!display)
         throw std::runtime_error("The virtual display is gone");
+    // A window that the starting program makes and ends again may go between listing and asking for its name, and
+    // Xlib's own handler would end this whole process for that.
+    const auto defaultHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const core::ScopeExit restoreHandler([defaultHandler] { XSetErrorHandler(defaultHandler); });
     const auto shown = [&]() -> std::optional<Window> {
         Window root = 0;
         Window parent = 0;
