@@ -11,6 +11,8 @@
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyBalanceModel.hpp"
 #include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/vo/EventRecords.hpp"
+#include "lobby/model/vo/LobbyScreenName.hpp"
 #include "lobby/service/ApplicationService.hpp"
 #include "lobby/service/LoaderService.hpp"
 #include "lobby/service/SoundService.hpp"
@@ -286,6 +288,33 @@ TEST_F(GameHosting, ClosingTheResumeOfferEntersTheGame) {
     pressOk();
     EXPECT_EQ(server.lastRequest("/slotgame/resume")["data"]["gameId"], "quillora");
     EXPECT_FALSE(get<GameManagerModel>().resumeInProgress);
+}
+
+TEST_F(GameHosting, AnOfferWhoseBoxIsTakenAwayOrGivenAnotherTextWaitsForTheNextOffer) {
+    reportBrokenGame();
+    logInWithPack();
+    const auto& chosen = record<GameChosen>();
+    const ShowNotificationVO otherwise[] = {
+        {.name = ""}, // what a confirmed download does to all boxes
+        {.name = std::string(NotificationName::LOADING)},
+        {.name = std::string(NotificationName::MESSAGE), .display = true, .message = "News"},
+        {.name = std::string(NotificationName::LOADING), .display = true, .message = "Wait"},
+    };
+    for (const ShowNotificationVO& box : otherwise) {
+        SCOPED_TRACE(box.name + (box.display ? " shown" : " hidden"));
+        get<ShowNotification>().dispatch(box);
+        step();
+        pressOk();
+        EXPECT_THAT(chosen, IsEmpty());
+        EXPECT_EQ(get<NotificationButtonClicked>().listenerCount(), 0u);
+        EXPECT_TRUE(get<GameManagerModel>().resumeInProgress);
+
+        get<NetworkStatusChanged>().dispatch({.active = true});
+        EXPECT_THAT(notice(), testing::HasSubstr("Quillora"));
+    }
+    server.holdReplies();
+    pressOk();
+    EXPECT_EQ(server.lastRequest("/slotgame/resume")["data"]["gameId"], "quillora");
 }
 
 TEST_F(GameHosting, ABrokenGameThatIsNotInstalledIsResumedAfterItsDownload) {

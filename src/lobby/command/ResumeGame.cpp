@@ -1,5 +1,6 @@
 #include "lobby/command/ResumeGame.hpp"
 
+#include "core/Frame.hpp"
 #include "core/Text.hpp"
 #include "lobby/model/GameListModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
@@ -13,6 +14,8 @@ namespace korvane::lobby {
 void ResumeGameCommand::execute() const {
     const std::string id = broken.gameId;
     gameManager.resumeInProgress = broken;
+    // This also ends a withdrawal that the last offer's box left waiting.
+    gameManager.resumeOffer.clear();
     const std::string offer = locale.getMessageAboutGame(LobbyMessageID::GAME_RESUMED, id);
     notifications.showNotificationMessage(
         core::replacedFirst(offer, LobbyMessageWildChar::DATE_BROKEN, broken.brokenTime));
@@ -27,6 +30,20 @@ void ResumeGameCommand::execute() const {
             games.gameResumeInProgress = id;
         });
     }
+    withdrawWithItsBox();
+}
+
+void ResumeGameCommand::withdrawWithItsBox() const {
+    core::Scope& offer = gameManager.resumeOffer;
+    showNotification.add(offer, [&offer, &next = nextFrame](const ShowNotificationVO& box) {
+        if (!box.display) {
+            // The box's own button hides it first and reports the press after, so the withdrawal waits a frame,
+            // which the press, if it comes, does not need.
+            next.post(offer, [&offer] { offer.clear(); });
+        } else if (box.name == NotificationName::MESSAGE || box.name == NotificationName::LOADING) {
+            offer.clear();
+        }
+    });
 }
 
 void DropResumeOfferCommand::execute() const {
