@@ -150,7 +150,7 @@ TEST_F(Boxes, EverySoundToggleShowsTheOneSettingWhichSurvivesARestart) {
     EXPECT_FALSE(get<ILobbySoundService>().active());
 }
 
-TEST_F(Boxes, TheDownloadOfAGameToResumeCannotBeDeclinedButALaterOneCan) {
+TEST_F(Boxes, TheDownloadOfAGameToResumeCannotBeDeclinedButAnotherOneCan) {
     server.alterNextReply("/hello", [](Json& hello) { hello["data"]["resumable"] = {{"gameId", "quillora"}}; });
     const auto showsOnlyPictureOf = [this](const std::string& game) {
         const auto picture = shown<engine::Container>("popUpConfirmDownload").childByName<engine::Image>("gamePicture");
@@ -158,7 +158,9 @@ TEST_F(Boxes, TheDownloadOfAGameToResumeCannotBeDeclinedButALaterOneCan) {
                picture->texture() == get<LobbyModel>().assetManager->texture(game + "GameButton");
     };
     logInAsGuest();
-    close();
+    get<GameDownloadRequested>().dispatch({.gameId = "brisqen"}); // its button lies beside the offer
+    EXPECT_TRUE(showsOnlyPictureOf("brisqen"));
+    tap("popUpConfirmDownload/buttonClosePopUp"); // like the button of any box, it takes up the offer
     EXPECT_TRUE(showsOnlyPictureOf("quillora"));
     EXPECT_FALSE(find("buttonClosePopUp"));
     tap("buttonConfirmDownloadGame");

@@ -32,7 +32,10 @@ void ISettingsBoxMediator::initialize() {
 
 void IGameDownloadConfirmBoxMediator::initialize() {
     showRequestedGame(view, gameList);
-    view.setGameResumeInProgress(gameManager.resumeInProgress.has_value());
+    // Only the broken game's own download cannot be declined; another game's can, though a resume waits.
+    const auto& broken = gameManager.resumeInProgress;
+    const auto& requested = gameList.gameDownloadRequested;
+    view.setGameResumeInProgress(broken && requested && requested->gameId == broken->gameId);
     onTap(scope, view.buttonConfirmDownloadGame(), [this] {
         downloadConfirmed.dispatch();
         showNotification.dispatch({});
