@@ -181,16 +181,15 @@ void Faults::closeCasino() {
 
 void Faults::reopenCasino() {
     _casinoClosed = false;
-    _reopeningUnsure = true;
+    _reopened = true;
     _world.server.sandbox().changeSwitch("canEnterStore", true);
 }
 
 void Faults::repeatCasinoState() {
-    if (_casinoClosed) {
+    if (_casinoClosed)
         _world.server.push("/casino/disable");
-    } else if (std::exchange(_reopeningUnsure, false)) {
+    else if (_reopened)
         _world.server.sandbox().changeSwitch("canEnterStore", true);
-    }
 }
 
 void Faults::disableGame() {

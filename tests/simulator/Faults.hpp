@@ -55,8 +55,9 @@ private:
     bool _ambushing = false;
     double _meanInterval = 0;
     bool _casinoClosed = false;
-    /// The casino reopened since the last connection opened, and the push may have been lost with that connection.
-    bool _reopeningUnsure = false;
+    /// The casino has reopened once. No server can tell whether a connection that carried that news lasted long
+    /// enough to deliver it, so every later one hears it again.
+    bool _reopened = false;
     core::Scope _storm;
     core::Scope _connections;
 };
