@@ -61,7 +61,7 @@ void Errands::pursue(std::string_view goal, const Condition& reached, const std:
 void Errands::reachMenu() {
     const auto restsInMenu = [this] {
         return _world.currentScreen() == LobbyScreenName::GAME_MENU && _world.calmSeconds() >= REST &&
-               _hand.usable("buttonSettings");
+               _hand.restedSeconds() >= REST && _hand.usable("buttonSettings");
     };
     pursue("reach the menu", restsInMenu, [this] {
         if (closeBox())

@@ -94,6 +94,7 @@ void Hand::touch(TouchPhase phase, Point point, int finger) {
         return;
     if (phase == TouchPhase::Began)
         _world.journal.note("touch", nameNear(&_world.engine().touches().objectAt(point)));
+    _lastInput = _world.now();
     _world.window().send(
         platform::TouchInput{_world.minimised() ? TouchPhase::Cancelled : phase, point.x, point.y, finger});
 }
@@ -139,6 +140,7 @@ void Hand::press(platform::KeyInput key, double heldSeconds) {
     if (_world.minimised())
         return;
     _world.journal.note("key", fmt::format("{}{}", key.control ? "Ctrl+" : "", key.code));
+    _lastInput = _world.now();
     _world.window().send(key);
     if (heldSeconds > 0) {
         _world.pass(heldSeconds);
@@ -154,6 +156,7 @@ void Hand::type(const std::string& text) {
     if (_world.minimised())
         return;
     _world.journal.note("typed", text);
+    _lastInput = _world.now();
     _world.window().send(platform::TextEntry{text});
 }
 

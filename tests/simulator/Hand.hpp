@@ -33,6 +33,8 @@ public:
     void swipe(engine::Point from, engine::Point to);
     void press(platform::KeyInput key, double heldSeconds = 0);
     void type(const std::string& text);
+    /// Since the last touch or key. What the player sets going, a page turning for one, takes its time to end.
+    double restedSeconds() const { return _world.now() - _lastInput; }
 
 private:
     enum class Kind { Control, Container, Other };
@@ -42,6 +44,7 @@ private:
     void touch(platform::TouchPhase phase, engine::Point point, int finger = 0);
 
     World& _world;
+    double _lastInput = 0;
     /// Casting every object on the screen before every tap would take most of a run's time.
     std::unordered_map<const std::type_info*, Kind> _kinds;
 };
