@@ -3,6 +3,7 @@
 #include "core/Clock.hpp"
 #include "core/EventRegistry.hpp"
 #include "core/MediatorMap.hpp"
+#include "core/Text.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/Image.hpp"
@@ -13,7 +14,9 @@
 #include "engine/texture/Texture.hpp"
 #include "engine/texture/TextureSource.hpp"
 #include "lobby/model/GameManagerModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/vo/Messages.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
@@ -72,7 +75,18 @@ std::string GrowthCheck::menuLook() {
         if (_seen.contains(layer->name))
             layers.insert(layer->name);
     }
-    return fmt::format("{} {}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "));
+    return fmt::format("{} {}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
+                       offersResume() ? " offering a resume" : "");
+}
+
+/// An offer to resume a game keeps its listeners until its button is pressed, which the player may leave for later.
+bool GrowthCheck::offersResume() {
+    const auto& broken = _world.get<lobby::GameManagerModel>().resumeInProgress;
+    if (!broken)
+        return false;
+    const std::string offer =
+        _world.get<lobby::LobbyLocaleModel>().getMessageAboutGame(lobby::LobbyMessageID::GAME_RESUMED, broken->gameId);
+    return _world.notice() == core::replacedFirst(offer, lobby::LobbyMessageWildChar::DATE_BROKEN, broken->brokenTime);
 }
 
 std::size_t GrowthCheck::countListeners() {

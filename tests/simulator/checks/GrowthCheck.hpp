@@ -24,6 +24,7 @@ private:
     void track(engine::DisplayObject& object);
     void noteFirstTime(const std::string& what);
     std::string menuLook();
+    bool offersResume();
     std::size_t countListeners();
     Census count();
 
