@@ -46,6 +46,21 @@ std::map<Symbol, SymbolRules> readSymbols(const Json& list) {
     return symbols;
 }
 
+/// Reads a list with an entry for each reel, such as the strips or a line's rows.
+template <class PerReel>
+PerReel readPerReel(const Json& list, const std::string& what) {
+    require(list.is_array() && list.size() == REELS,
+            what + " must have one entry for each of the " + std::to_string(REELS) + " reels: " + list.dump());
+    return list;
+}
+
+std::vector<Rows> readLines(const Json& list) {
+    std::vector<Rows> lines;
+    for (const Json& line : list)
+        lines.push_back(readPerReel<Rows>(line, "a line"));
+    return lines;
+}
+
 void checkStrips(const Strips& strips, const SlotRules& rules) {
     for (const std::string& strip : strips) {
         require(strip.size() >= SHORTEST_STRIP, "a strip is too short: " + strip);
@@ -60,9 +75,9 @@ SlotRules readSlot(const Json& file) {
     const SlotRules rules{.totalBet = betType == "totalBet",
                           .bet = readBet(file.at("bet")),
                           .symbols = readSymbols(file.at("symbols")),
-                          .lines = file.at("lines"),
-                          .normalStrips = file.at("strips").at("normal"),
-                          .freeStrips = file.at("strips").at("free"),
+                          .lines = readLines(file.at("lines")),
+                          .normalStrips = readPerReel<Strips>(file.at("strips").at("normal"), "the normal strips"),
+                          .freeStrips = readPerReel<Strips>(file.at("strips").at("free"), "the free strips"),
                           .freeSpins = file.at("freeSpins"),
                           .stickyWilds = file.value("stickyWilds", false),
                           .expandedWilds = file.value("expandedWilds", false),

@@ -107,22 +107,26 @@ TEST(SampleGames, ReturnBetween90And98PerCent) {
     }
 }
 
-TEST(SampleGames, BrokenRulesAreRefusedByName) {
+TEST(SampleGames, BrokenRulesAreRefusedByNameAndReason) {
     const TemporaryFolder folder;
-    const std::tuple<std::string, const char*, Json> cases[] = {
-        {"quillora.json", "/bet/step", 0},
-        {"quillora.json", "/lines/0/4", 3},
-        {"quillora.json", "/strips/free/2", "ABCDZ"},
-        {"quillora.json", "/strips/normal/0", ""},
-        {"quillora.json", "/symbols/A/pays/6", 9},
-        {"ombrisk.json", "/drawn", 81},
-        {"ombrisk.json", "/pays/10/1", 1},
+    const std::tuple<std::string, const char*, Json, const char*> cases[] = {
+        {"quillora.json", "/bet/step", 0, "bets must go in positive steps"},
+        {"quillora.json", "/lines/0/4", 3, "a line leaves the window"},
+        {"quillora.json", "/lines/1", Json::array({0, 0, 0, 0}),
+         "a line must have one entry for each of the 5 reels: [0,0,0,0]"},
+        {"quillora.json", "/strips/free/2", "ABCDZ", "a strip has the unknown symbol Z"},
+        {"quillora.json", "/strips/normal/0", "", "a strip is too short"},
+        {"quillora.json", "/strips/normal", Json::array({"ABCDEFG", "ABCDEFG"}),
+         "the normal strips must have one entry for each"},
+        {"quillora.json", "/symbols/A/pays/6", 9, "no such pay is possible"},
+        {"ombrisk.json", "/drawn", 81, "there must be more drawn numbers than picks"},
+        {"ombrisk.json", "/pays/10/1", 1, "the pays for 10 picks have a gap"},
     };
-    for (const auto& [name, key, value] : cases) {
+    for (const auto& [name, key, value, reason] : cases) {
         Json rules = Json::parse(readFile(SandboxOptions().dataFolder / "games" / name));
         rules[Json::json_pointer(key)] = value;
         replaceFile(folder.path / "games" / "broken.json", rules.dump());
-        EXPECT_THAT([&] { Catalogue::load(folder.path); }, failsWith("broken.json")) << key;
+        EXPECT_THAT([&] { Catalogue::load(folder.path); }, failsWith(std::string("broken.json: ") + reason)) << key;
     }
 }
 
