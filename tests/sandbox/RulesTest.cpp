@@ -95,8 +95,13 @@ void expectFairReturn(const Tally& tally, bool hasFreeRounds) {
 }
 
 TEST(SampleGames, ReturnBetween90And98PerCent) {
-    const Catalogue games = Catalogue::load(SandboxOptions().dataFolder);
-    ASSERT_EQ(games.slots.size() + games.numberGames.size(), 6);
+    const std::filesystem::path folder = SandboxOptions().dataFolder;
+    const Catalogue games = Catalogue::load(folder);
+    // A game added beside the samples is held to the same.
+    const auto files = std::distance(std::filesystem::directory_iterator(folder / "games"), {});
+    ASSERT_EQ(std::ssize(games.slots) + std::ssize(games.numberGames), files);
+    ASSERT_GE(games.slots.size(), 4);
+    ASSERT_GE(games.numberGames.size(), 2);
     for (const auto& [id, rules] : games.slots) {
         SCOPED_TRACE(id);
         expectFairReturn(simulate(rules, 200'000, Dice(1)), true);
