@@ -88,9 +88,16 @@ void writeIfChanged(const Path& file, const std::string& bytes) {
 void install(const FileTree& files, const Path& share) {
     const Path listFile = share / INSTALLED_LIST;
     std::istringstream earlier(fs::exists(listFile) ? readFile(listFile) : "");
-    for (std::string name; std::getline(earlier, name);)
-        if (!files.contains(name))
-            fs::remove(share / name);
+    for (std::string name; std::getline(earlier, name);) {
+        if (files.contains(name))
+            continue;
+        fs::remove(share / name);
+        // A removed game leaves no empty folders in the store.
+        std::error_code missing;
+        for (Path folder = Path(name).parent_path(); !folder.empty() && fs::is_empty(share / folder, missing);
+             folder = folder.parent_path())
+            fs::remove(share / folder);
+    }
 
     std::string list;
     for (const auto& [name, file] : files) {

@@ -131,6 +131,11 @@ TEST_F(ContentBuild, APackIsPaddedAndTheSameAtEveryBuild) {
     fs::remove_all(share);
     build();
     EXPECT_TRUE(readFile(archive) == first);
+
+    fs::remove_all(content / "games/ruby");
+    build();
+    EXPECT_FALSE(fs::exists(archive));
+    EXPECT_FALSE(fs::exists(store / "assets/game/ruby")) << "no empty folder of the game is left";
 }
 
 TEST_F(ContentBuild, OnlyWhatChangedIsMadeAgainAndWhatIsNoLongerListedGoes) {
