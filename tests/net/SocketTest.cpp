@@ -4,6 +4,9 @@
 #include "net/service/SocketService.hpp"
 #include "support/ClientTest.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace korvane::test {
 
 namespace {
@@ -56,6 +59,22 @@ TEST_F(Socket, WholeLinesArriveInOrderOnTheNextFrameWhereverTheReadsAreCut) {
     server.sendRaw("\n");
     settle();
     EXPECT_THAT(heard, ElementsAre("a", "b", "grün"));
+}
+
+TEST(LineBuffer, EveryCutOfTheStreamIntoThreeReadsGivesTheSameLines) {
+    // An empty line, a lone CR inside a line, a CR just before the terminator, and an unfinished rest.
+    const std::string_view stream = "one\r\n\r\ntw\ro\r\n\r\r\nthree";
+    for (std::size_t first = 0; first <= stream.size(); ++first) {
+        for (std::size_t second = first; second <= stream.size(); ++second) {
+            net::LineBuffer buffer;
+            std::vector<std::string> lines;
+            for (const auto read :
+                 {stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)})
+                std::ranges::move(buffer.append(read), std::back_inserter(lines));
+            std::ranges::move(buffer.append("\r\n"), std::back_inserter(lines));
+            EXPECT_THAT(lines, ElementsAre("one", "", "tw\ro", "\r", "three")) << "cut at " << first << ", " << second;
+        }
+    }
 }
 
 TEST_F(Socket, AHalfLineDoesNotOutliveItsConnection) {
