@@ -2,8 +2,10 @@
 
 #include "engine/texture/TextureSource.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 namespace korvane::engine {
@@ -50,6 +52,39 @@ void blendWith(BlendMode mode) {
     const bool saturates = mode.destination == BlendFactor::SourceAlphaSaturate;
     glBlendFunc(BLEND_FACTORS.at(static_cast<std::size_t>(mode.source)),
                 saturates ? GL_ONE : BLEND_FACTORS.at(static_cast<std::size_t>(mode.destination)));
+}
+
+/// The next mip level: each texel the average of the four above it, leaving out an odd last row or column.
+platform::Image halved(int width, int height, std::span<const std::uint8_t> pixels) {
+    auto half = platform::Image::blank(std::max(1, width / 2), std::max(1, height / 2));
+    const std::size_t stride = static_cast<std::size_t>(width) * PIXEL_BYTES;
+    // A side of one texel is averaged with itself.
+    const std::size_t across = width > 1 ? PIXEL_BYTES : 0;
+    const std::size_t down = height > 1 ? stride : 0;
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* texel = &pixels[2 * y * stride];
+        for (int x = 0; x < half.width; ++x, texel += 2 * PIXEL_BYTES) {
+            for (std::size_t part = 0; part < PIXEL_BYTES; ++part) {
+                const std::uint8_t* const at = texel + part;
+                *out++ = static_cast<std::uint8_t>((at[0] + at[across] + at[down] + at[down + across] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// A software rasteriser makes mipmaps far more slowly than this, and the first time it also compiles code for them.
+void uploadMipmaps(const TextureSource& source) {
+    platform::Image level = halved(source.width(), source.height(), source.pixels());
+    for (GLint depth = 1;; ++depth) {
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (depth == DrawState::DEEPEST_MIP_LEVEL) {
+            return;
+        }
+        level = halved(level.width, level.height, level.pixels);
+    }
 }
 
 const char* shaderOf(const DrawList& list, const DrawState& state) {
@@ -227,7 +262,7 @@ void Gpu::prepare(TextureSource& source, bool mipmapped) {
     }
     if (mipmapped && !std::exchange(resident.mipmapped, true)) {
         glBindTexture(GL_TEXTURE_2D, resident.texture.name());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadMipmaps(source);
     }
 }
 

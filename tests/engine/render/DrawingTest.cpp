@@ -109,9 +109,13 @@ TEST_F(Drawing, BadTexturesAreRefused) {
 }
 
 TEST_F(Drawing, AStronglyShrunkPictureIsAveragedNotSampled) {
-    const auto stripes = textureOf(256, 256, [](int x, int) { return OPAQUE | (x % 4 == 0 ? WHITE : BLACK); });
-    stage.add<Image>(stripes)->setScale(1.0 / 6);
-    expectColors({{10, 10, 0x404040}, {11, 10, 0x404040}, {12, 10, 0x404040}});
+    // Odd sides leave their last row and column out of the next level.
+    for (const int side : {256, 253}) {
+        stage.removeChildren();
+        const auto stripes = textureOf(side, side, [](int x, int) { return OPAQUE | (x % 4 == 0 ? WHITE : BLACK); });
+        stage.add<Image>(stripes)->setScale(1.0 / 6);
+        expectColors({{10, 10, 0x404040}, {11, 10, 0x404040}, {12, 10, 0x404040}, {40, 40, 0x404040}});
+    }
 }
 
 TEST_F(Drawing, MasksAreLiveAndMayBeInvertedOrTurned) {
