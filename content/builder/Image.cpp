@@ -1,10 +1,12 @@
 #include "content/builder/Image.hpp"
 
 #include <librsvg/rsvg.h>
+#include <png.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace korvane::content {
 namespace {
@@ -87,12 +89,49 @@ void Image::save(const Path& file) const {
 }
 
 std::string Image::encodePng() const {
+    // The pixels cairo would write: straight alpha, rounded alike, and no alpha channel where nothing is transparent.
+    const Box all = bounds();
+    bool opaque = true;
+    for (int y = 0; y < all.height && opaque; ++y)
+        opaque =
+            std::all_of(&pixel(0, y), &pixel(0, y) + all.width, [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+    const int channels = opaque ? 3 : 4;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(all.width) * all.height * channels);
+    for (int y = 0; y < all.height; ++y) {
+        const std::uint32_t* row = &pixel(0, y);
+        for (int x = 0; x < all.width; ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            for (const int shift : {16, 8, 0})
+                pixels.push_back(
+                    alpha == 0 ? 0 : static_cast<std::uint8_t>(((row[x] >> shift & 0xFF) * 255 + alpha / 2) / alpha));
+            if (!opaque)
+                pixels.push_back(static_cast<std::uint8_t>(alpha));
+        }
+    }
+
+    // Rows are stored unfiltered: they decode in less than half the time, for a file about a tenth larger.
     std::string bytes;
-    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(_surface.get(), append, &bytes) != CAIRO_STATUS_SUCCESS)
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    const bool written = info != nullptr && [&] {
+        if (setjmp(png_jmpbuf(png)))
+            return false;
+        const auto append = [](png_structp self, png_bytep data, std::size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), length);
+        };
+        png_set_write_fn(png, &bytes, append, nullptr);
+        png_set_IHDR(png, info, all.width, all.height, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_write_info(png, info);
+        for (int y = 0; y < all.height; ++y)
+            png_write_row(png, &pixels[static_cast<std::size_t>(y) * all.width * channels]);
+        png_write_end(png, info);
+        return true;
+    }();
+    png_destroy_write_struct(&png, &info);
+    if (!written)
         bytes.clear();
     return bytes;
 }
