@@ -141,6 +141,24 @@ TEST_F(Credits, AWinIsCountedIntoTheBalance) {
     EXPECT_EQ(lastWinWhenCounted, 200);
 }
 
+// A gamble's collect counts, and the round's end counts again before that has finished (the window was minimised).
+TEST_F(Credits, ANewCountTakesOverARunningOneSoThatNothingOverwritesABalanceSetAfter) {
+    std::vector<std::string> called;
+    countHalfOfAWin([&] { called.emplace_back("first"); });
+    heard();
+    credits.applyPendingBalance(true, 0.5, [&] {
+        called.emplace_back("second");
+        credits.setBalance(381); // a deposit that waited for the round's end
+    });
+    clock.advance(0.5);
+    EXPECT_THAT(called, ElementsAre("first", "second"));
+    EXPECT_THAT(heard(), ElementsAre("count", "balance 900", "win 0", "balance 381"));
+    EXPECT_EQ(credits.lastWin(), 200);
+
+    clock.advance(2);
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(Credits, WithNothingToCountTheCallbackRunsAtOnceAndTheWinStays) {
     startGame(10, 10, 1, 2, 720);
     credits.betCurrent();

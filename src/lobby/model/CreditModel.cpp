@@ -41,6 +41,7 @@ void CreditModel::initializeBetPerLineGame(Money minBetPerLine, Money maxBetPerL
 
 std::optional<Money> CreditModel::leaveGame(std::optional<Money> heldDeposit) {
     _counts.clear();
+    _afterCount = {};
     const auto countTarget = std::exchange(_countTarget, std::nullopt);
     const auto unshown = std::exchange(_unshownBalance, std::nullopt);
     if (!std::exchange(_balanceInitialized, false))
@@ -57,6 +58,7 @@ void CreditModel::destroy() {
 
 void CreditModel::clearPlay() {
     _counts.clear();
+    _afterCount = {};
     _countTarget.reset();
     _unshownBalance.reset();
     pendingDeposit.reset();
@@ -184,19 +186,34 @@ void CreditModel::countToPendingBalance(double seconds, std::function<void()> ca
     _balanceTweenStarted.dispatch();
     _logger.debug("BalanceTweenStarted dispatched");
     _countTarget = _pendingBalance;
-    // The win is zeroed silently, so that the count's first step is a change that the displays hear of.
-    const Money won = std::exchange(_win, 0);
-    auto finish = [this, won, callback = std::move(callback)] {
+    const Money shownWin = _win;
+    if (_count.active()) {
+        // One count at a time: left running, the older one would go on after this one and overwrite any balance set
+        // in between. This one goes on from where it was, with its win and its callback.
+        _count.cancel();
+        callback = [earlier = std::move(_afterCount), later = std::move(callback)] {
+            if (earlier)
+                earlier();
+            if (later)
+                later();
+        };
+    } else {
+        // The win is zeroed silently, so that the count's first step is a change that the displays hear of.
+        _countedWin = std::exchange(_win, 0);
+    }
+    _afterCount = std::move(callback);
+    auto finish = [this] {
         if (_countTarget == _balance)
             _countTarget.reset();
-        _lastWin = won;
-        if (callback)
-            callback();
+        _lastWin = _countedWin;
+        if (auto after = std::exchange(_afterCount, {}))
+            after();
     };
-    _clock.tween(_counts, {.duration = seconds,
-                           .tracks = {moneyTrack(_balance, _pendingBalance, [this](Money now) { setBalance(now); }),
-                                      moneyTrack(won, 0, [this](Money now) { setWin(now); })},
-                           .onComplete = std::move(finish)});
+    _count =
+        _clock.tween(_counts, {.duration = seconds,
+                               .tracks = {moneyTrack(_balance, _pendingBalance, [this](Money now) { setBalance(now); }),
+                                          moneyTrack(shownWin, 0, [this](Money now) { setWin(now); })},
+                               .onComplete = std::move(finish)});
 }
 
 } // namespace korvane::lobby

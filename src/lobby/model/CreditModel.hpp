@@ -141,6 +141,10 @@ private:
     std::optional<core::Money> _countTarget;
     /// The balance of the last reply, with its win, until a count or a set has taken it up.
     std::optional<core::Money> _unshownBalance;
+    /// The running count, the whole win that it moves, and what runs after it.
+    core::Subscription _count;
+    core::Money _countedWin = 0;
+    std::function<void()> _afterCount;
     core::Scope _counts;
 };
 
