@@ -72,6 +72,30 @@ TEST_F(Board, ADrawIsMarkedEverywhereUntilThePlayerMovesOn) {
     EXPECT_EQ(strip(), "");
 }
 
+// The start takes the picks at its release, and the round starts at the next frame: taps in between, which drop a
+// staked pick from a full grid and add another, are undone.
+TEST_F(Board, PicksChangedAsTheRoundStartsAreUndoneAndNeverMarked) {
+    enter();
+    pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    forceDraw({1, 10, 11, 12});
+    const auto touch = [&](platform::TouchPhase phase, std::string_view name) {
+        const engine::Point at = test::touchPointOf(engine(), shown<engine::Button>(name));
+        window().send(platform::TouchInput{phase, at.x, at.y});
+    };
+    touch(platform::TouchPhase::Began, Button::START);
+    step();
+    touch(platform::TouchPhase::Ended, Button::START);
+    for (const std::string_view number : {"10", "11"}) {
+        touch(platform::TouchPhase::Began, number);
+        touch(platform::TouchPhase::Ended, number);
+    }
+    reach(S::GAME_STARTED);
+    reach(S::GAME_IDLE);
+    EXPECT_THAT(server.lastRequest(DRAW)["data"]["selectedNumbers"], SizeIs(10));
+    EXPECT_THAT(numbersThatAre(Look::Won), ElementsAre(1, 10));
+    EXPECT_THAT(numbersThatAre(Look::Selected), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
+}
+
 TEST_F(Board, NumbersLandOneDelayApart) {
     config["numberResultConfig"]["numberShowDelay"] = 0.5;
     enter();

@@ -76,7 +76,7 @@ void INumberSelectMediator::initialize() {
     // The start's guard judges this copy.
     listen(
         startClicked, [this] { numbers.selectedNumbers = view.selectedNumbers(); }, FIRST);
-    started.add(scope, &view, &INumberSelect::gameStarted);
+    listen(started, [this] { view.gameStarted(numbers.selectedNumbers.value_or(SelectedNumberVO{})); });
     listen(displaying, [this] { view.displayNumbers(numbers.drawResult.value()); });
     numberLanded.add(scope, &view, &INumberSelect::updateNumber);
     freeSpinUpdated.add(scope, &view, &INumberSelect::freeSpinUpdated);

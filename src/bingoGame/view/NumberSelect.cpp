@@ -37,9 +37,22 @@ void NumberSelect::destroy() {
     _pickCount = 0;
 }
 
-void NumberSelect::gameStarted() {
+void NumberSelect::gameStarted(const SelectedNumberVO& staked) {
     touchable = false;
     erase(true);
+    // A tap can still pick or drop a number between the press of start, which copied the picks, and the round's start.
+    const auto isStaked = [&staked](const BingoToggleNumberButton& button) {
+        return std::ranges::find(staked.selectedNumbers, button.name) != staked.selectedNumbers.end();
+    };
+    // Drops come first, so that the grid has room for the staked picks.
+    for (const ButtonPtr& button : _buttons) {
+        if (button->picked() && !isStaked(*button))
+            unpick(*button);
+    }
+    for (const ButtonPtr& button : _buttons) {
+        if (!button->picked() && isStaked(*button))
+            pick(*button);
+    }
 }
 
 void NumberSelect::displayNumbers(const DrawResultVO& draw) {

@@ -31,8 +31,8 @@ public:
     virtual void gameEnded() {}
     /// Takes touches again, unless free rounds run. The last draw's marks stay.
     virtual void gameIdle() = 0;
-    /// Locks the grid and clears the last draw's marks.
-    virtual void gameStarted() = 0;
+    /// Locks the grid on the picks that the round stakes, and clears the last draw's marks.
+    virtual void gameStarted(const SelectedNumberVO& staked) = 0;
     /// Announces the draw whose numbers `updateNumber` will bring.
     virtual void displayNumbers(const DrawResultVO& draw) = 0;
     virtual void updateNumber(const DisplayedNumberVO& drawn) = 0;
@@ -51,7 +51,7 @@ public:
     void initialize(const NumberSelectConfigVO& layout, const BingoServerConfigVO& rules) override;
     void destroy() override;
     void gameIdle() override { touchable = !_freeSpins; }
-    void gameStarted() override;
+    void gameStarted(const SelectedNumberVO& staked) override;
     void displayNumbers(const DrawResultVO& draw) override;
     void updateNumber(const DisplayedNumberVO& drawn) override;
     void freeSpinUpdated(const game::FreeSpinUpdatedVO& update) override { _freeSpins = update.active; }
