@@ -3,6 +3,7 @@
 #include "core/CommandMap.hpp"
 #include "game/SlotTest.hpp"
 #include "game/model/GameTokenModel.hpp"
+#include "lobby/model/LobbyBalanceModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "net/model/UserModel.hpp"
@@ -266,6 +267,23 @@ TEST_F(SlotTeardown, ASendOnADeadSocketTearsDownOnceEvenInsideATeardown) {
     raise<StartClicked>();
     run(5);
     EXPECT_THAT(destroyed, SizeIs(2));
+    EXPECT_EQ(sent(SPIN), 1);
+}
+
+// A push that ends the game can land in any frame between the start and its request, or just after it.
+TEST_F(SlotTeardown, AGameEndedAsItsSpinStartsHandsTheLobbyTheLedgersBalance) {
+    for (int frames = 0; frames < 3; ++frames) {
+        SCOPED_TRACE(frames);
+        enter();
+        force({"loss"}); // a reply that comes after the game has gone is not read
+        raise<StartClicked>();
+        reach(S::GAME_STARTED);
+        for (int frame = 0; frame < frames; ++frame)
+            step();
+        tearDown();
+        settle();
+        EXPECT_EQ(get<lobby::LobbyBalanceModel>().balance(), server.balance());
+    }
     EXPECT_EQ(sent(SPIN), 1);
 }
 

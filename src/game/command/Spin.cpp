@@ -90,7 +90,6 @@ void SlotGameStartedCommand::execute() const {
 
 void StartNormalSpinCommand::execute() const {
     locale.showInfo(lobby::GameMessageID::SPIN_START, {}, {.clear = true});
-    credits.betCurrent();
     spins.spin();
 }
 

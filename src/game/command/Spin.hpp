@@ -56,7 +56,6 @@ struct SlotGameStartedCommand {
 
 struct StartNormalSpinCommand {
     GameLocaleModel& locale;
-    lobby::CreditModel& credits;
     ISpinService& spins;
 
     void execute() const;

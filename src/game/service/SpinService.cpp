@@ -46,6 +46,9 @@ SpinResponseVO readSpin(const core::Json& reply, std::size_t reelCount) {
 
 void SpinService::sendSoon(bool free) {
     _state->deferInState(baseGame::IBaseGameStateModel::DEFAULT_DELAY, [this, free] {
+        // The stake leaves the balance with its request: a game that ends in the frame between has taken nothing.
+        if (!free)
+            _credits.betCurrent();
         _channel.requestRound(SPIN, free, free ? core::Json::object() : stake(),
                               [this](const core::Json& reply) { apply(reply); });
     });

@@ -21,14 +21,14 @@ class SlotReelsModel;
 /// Asks the server for a spin, a moment after the call, and has the reply applied.
 class ISpinService : public IBaseGameService {
 public:
-    /// The caller has taken the stake from the balance.
+    /// Takes the stake from the balance as the request goes out, a frame later.
     virtual void spin() = 0;
     virtual void freeSpin() = 0;
 };
 
 class SpinService final : public ISpinService {
 public:
-    SpinService(GameChannel& channel, core::CommandMap& commands, const lobby::CreditModel& credits,
+    SpinService(GameChannel& channel, core::CommandMap& commands, lobby::CreditModel& credits,
                 const SlotReelsModel& reels, core::Lazy<baseGame::IBaseGameStateModel> state)
         : _channel(channel), _commands(commands), _credits(credits), _reels(reels), _state(state) {}
 
@@ -42,7 +42,7 @@ private:
 
     GameChannel& _channel;
     core::CommandMap& _commands;
-    const lobby::CreditModel& _credits;
+    lobby::CreditModel& _credits;
     const SlotReelsModel& _reels;
     core::Lazy<baseGame::IBaseGameStateModel> _state;
 };
