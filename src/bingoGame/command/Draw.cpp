@@ -36,12 +36,9 @@ void BingoStartGameResponseReceivedCommand::execute() const {
     numbers.ombrisk = power.ombrisk;
     numbers.powerNumber = power.powerNumber;
 
-    credits.pendingDeposit.reset(); // the reply is newer than any balance pushed before it
-    credits.creditsWon(power.originalWin, draw.credits + draw.totalWin);
+    credits.roundReplied(power.originalWin, draw.credits + draw.totalWin, draw.freeSpin);
     if (draw.specialWin)
         credits.specialWin = draw.bingoTotalWin;
-    if (draw.freeSpin && draw.freeSpin->freeSpinLeft > 0)
-        credits.dropReplyBalance(); // the series keeps its win until its last round
 
     state.changeState(BingoGameState::NUMBERS_AVAILABLE);
     if (draw.freeSpin)

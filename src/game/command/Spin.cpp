@@ -100,10 +100,7 @@ void StartSlotFreeSpinCommand::execute() const {
 
 void SlotSpinResponseReceivedCommand::execute() const {
     locale.setGsid(spin.gsid);
-    credits.pendingDeposit.reset(); // the reply is newer than any balance pushed before it
-    credits.creditsWon(spin.totalWin, spin.credits + spin.totalWin);
-    if (spin.freeSpin && spin.freeSpin->freeSpinLeft > 0)
-        credits.dropReplyBalance(); // the series keeps its win until its last round
+    credits.roundReplied(spin.totalWin, spin.credits + spin.totalWin, spin.freeSpin);
 
     state.deferInState(REEL_STOPS_DUE, [&reels = reels, spin = spin] { storeStops(reels, spin); });
     state.deferInState(PAY_LINES_DUE, [&payLines = payLines, won = spin.payLines] { payLines.addPayLineResult(won); });

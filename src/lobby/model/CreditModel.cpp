@@ -151,6 +151,13 @@ void CreditModel::creditsWon(Money won, Money balance) {
     _logger.debug("Pending balance {}, pending win {}", balance, won);
 }
 
+void CreditModel::roundReplied(Money won, Money balance, const std::optional<game::FreeSpinReportVO>& freeRound) {
+    pendingDeposit.reset();
+    creditsWon(won, balance);
+    if (freeRound && freeRound->freeSpinLeft > 0)
+        dropReplyBalance();
+}
+
 void CreditModel::applyPendingWin() {
     setWin(pendingWin);
     pendingWin = 0;

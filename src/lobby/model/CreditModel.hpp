@@ -3,6 +3,7 @@
 #include "core/Record.hpp"
 #include "core/Scope.hpp"
 #include "game/model/vo/Credits.hpp"
+#include "game/model/vo/FreeSpin.hpp"
 #include "game/model/vo/Pays.hpp"
 
 #include <functional>
@@ -103,6 +104,9 @@ public:
     void betCurrent();
     /// Notes the win and the new balance that the server reported.
     void creditsWon(core::Money won, core::Money balance);
+    /// Notes a round's reply, which is newer than any balance pushed before it. A series of free rounds keeps its win
+    /// until its last round, so the reply's balance is the player's only then.
+    void roundReplied(core::Money won, core::Money balance, const std::optional<game::FreeSpinReportVO>& freeRound);
     /// The last reply's balance is not the player's: a gamble stakes its win, a series of free rounds keeps it, or a
     /// newer balance was pushed.
     void dropReplyBalance() { _unshownBalance.reset(); }
