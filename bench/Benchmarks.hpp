@@ -46,6 +46,10 @@ Rows tenTimes(const Options& options);
 /// The heap allocations of our code in the frames of turning reels.
 Rows allocations(const Options& options);
 
+/// The engine's context stays current after a frame; the peer's turn, or the next engine's, needs the thread without
+/// it.
+void letGoOfEgl();
+
 /// Allocations by `operator new` on this thread so far; the program counts them.
 std::uint64_t allocationsSoFar();
 

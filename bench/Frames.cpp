@@ -1,5 +1,4 @@
 #include "Benchmarks.hpp"
-#include "OffscreenEngine.hpp"
 #include "PlainRenderer.hpp"
 #include "core/Clock.hpp"
 #include "core/Frame.hpp"
@@ -13,6 +12,7 @@
 #include "game/model/vo/SlotGameState.hpp"
 #include "platform/window/OffscreenWindow.hpp"
 #include "support/Harness.hpp"
+#include "support/OffscreenEngine.hpp"
 #include "support/VirtualDisplay.hpp"
 
 #include <EGL/egl.h>
@@ -214,7 +214,7 @@ Rows movingSprites(const Options& options, int textureCount) {
     constexpr int SIDE = 32;
     constexpr std::array<engine::Color, 4> COLORS{0xE04030, 0x40C060, 0x4070E0, 0xE0C040};
     const test::VirtualDisplay display(options.display);
-    OffscreenEngine offscreen(SCREEN);
+    test::OffscreenEngine offscreen(SCREEN);
     engine::Engine& engine = offscreen.engine;
     engine.stage().setColor(BACKGROUND);
     PlainRenderer peer(SCREEN);

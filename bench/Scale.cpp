@@ -1,5 +1,4 @@
 #include "Benchmarks.hpp"
-#include "OffscreenEngine.hpp"
 #include "core/Clock.hpp"
 #include "core/Frame.hpp"
 #include "core/Logger.hpp"
@@ -11,6 +10,7 @@
 #include "engine/texture/Texture.hpp"
 #include "net/service/LineBuffer.hpp"
 #include "platform/window/OffscreenWindow.hpp"
+#include "support/OffscreenEngine.hpp"
 #include "support/VirtualDisplay.hpp"
 
 #include <fmt/format.h>
@@ -23,8 +23,8 @@ constexpr int TIMES = 10;
 constexpr double FRAME = 1.0 / 60;
 
 /// An engine that draws into a window of its own.
-struct Drawing : OffscreenEngine {
-    Drawing() : OffscreenEngine(SCREEN) {}
+struct Drawing : test::OffscreenEngine {
+    Drawing() : test::OffscreenEngine(SCREEN) {}
 
     /// The frames after a few to warm up.
     template <typename Step>

@@ -1,5 +1,4 @@
 #include "Benchmarks.hpp"
-#include "OffscreenEngine.hpp"
 #include "engine/Engine.hpp"
 #include "game/model/vo/SlotGameState.hpp"
 #include "support/Harness.hpp"

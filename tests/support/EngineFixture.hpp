@@ -1,13 +1,8 @@
 #pragma once
 
-#include "core/Clock.hpp"
-#include "core/Frame.hpp"
-#include "core/Logger.hpp"
-#include "core/Random.hpp"
-#include "engine/Engine.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/input/Touches.hpp"
-#include "platform/window/OffscreenWindow.hpp"
+#include "support/OffscreenEngine.hpp"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -32,11 +27,11 @@ inline testing::AssertionResult sameColor(engine::Color actual, engine::Color ex
 
 /// A started engine in a window off screen, under hand-stepped time. The GPU is only asked for by a test that looks
 /// at pixels. An error that a clock caught fails the test.
-class EngineFixture : public testing::Test {
+class EngineFixture : public testing::Test, protected OffscreenEngine {
 protected:
     static constexpr double FRAME_SECONDS = 1.0 / 60;
 
-    explicit EngineFixture(platform::PixelSize screen = {640, 360}) : window(screen) {
+    explicit EngineFixture(platform::PixelSize screen = {640, 360}) : OffscreenEngine(screen) {
         logger.logged.add(_failureWatch, [](const core::LogLine& line) {
             EXPECT_FALSE(line.message.starts_with(core::Logger::UNHANDLED)) << line.message;
         });
@@ -104,14 +99,6 @@ protected:
         }
     }
 
-    core::Logger logger;
-    platform::OffscreenWindow window;
-    core::FrameClock frameClock{logger};
-    core::TweenClock tweenClock{logger};
-    core::TimerClock timerClock{logger};
-    core::ReleasePool releasePool;
-    core::Random random{1};
-    engine::Engine engine{{window, frameClock, tweenClock, timerClock, releasePool, random, logger}};
     engine::Stage& stage = engine.stage();
     /// For the test's own listeners.
     core::Scope scope;

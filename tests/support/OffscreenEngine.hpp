@@ -7,9 +7,9 @@
 #include "engine/Engine.hpp"
 #include "platform/window/OffscreenWindow.hpp"
 
-namespace korvane::bench {
+namespace korvane::test {
 
-/// An engine that draws into a window of its own, with clocks that only its benchmark advances.
+/// An engine that draws into a window of its own, with clocks that only its owner advances.
 struct OffscreenEngine {
     explicit OffscreenEngine(platform::PixelSize size) : window(size) {}
 
@@ -23,8 +23,4 @@ struct OffscreenEngine {
     engine::Engine engine{{window, frameClock, tweenClock, timerClock, releasePool, random, logger}};
 };
 
-/// The engine's context stays current after a frame; the peer's turn, or the next engine's, needs the thread without
-/// it.
-void letGoOfEgl();
-
-} // namespace korvane::bench
+} // namespace korvane::test
