@@ -14,15 +14,6 @@
 namespace korvane::bench {
 namespace {
 
-using engine::Point;
-
-// Places in the sample lobby and in quillora, in design units.
-constexpr Point GUEST_LOGIN{960, 770};
-constexpr Point LOGOUT{1838, 56};
-constexpr Point SKY{100, 170};
-constexpr Point FIRST_GAME{440, 500};
-constexpr Point CONFIRM_DOWNLOAD{1140, 710};
-
 /// The processor time that the process and all its threads have taken.
 double cpuSecondsOf(pid_t process) {
     std::ifstream file(fmt::format("/proc/{}/stat", process));
@@ -87,19 +78,11 @@ Rows atRest(const Options& options) {
     const double settle = options.quick ? 0.5 : 3;
     const double span = options.quick ? 0.5 : 10;
     test::RealWindow window(1, {.client = test::builtPrograms(), .sandbox = test::builtPrograms()}, options.display);
-    window.waitUntil("the start screen", [&] { return (window.colorAt(GUEST_LOGIN) & 0xFF00) > 0x8000; });
-    window.changing(LOGOUT, [&] { window.click(GUEST_LOGIN); });
+    window.logInAsGuest();
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     const double menu = shareOfACore(window.clientId(), span);
 
-    window.changing(SKY, [&] { window.click(FIRST_GAME); });
-    window.click(CONFIRM_DOWNLOAD);
-    window.waitForLog("progress: 1\n");
-    window.waitUntil("the game", [&] {
-        window.click(FIRST_GAME); // it counts once the pack is unpacked
-        return window.log().find("/slotgame/init") != std::string::npos;
-    });
-    window.waitForLog("State Changed to gameIdle*");
+    window.downloadAndEnterFirstGame();
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     const double game = shareOfACore(window.clientId(), span);
 

@@ -8,9 +8,6 @@ namespace {
 
 using Path = std::filesystem::path;
 
-constexpr engine::Point GUEST_LOGIN{960, 770};
-constexpr engine::Point LOGOUT{1838, 56};
-
 void expectSuccess(const std::vector<std::string>& command) {
     const TemporaryFolder folder;
     ChildProcess process(command, folder.path() / "log");
@@ -35,8 +32,7 @@ TEST(Install, EachComponentRunsFromAPrefixOfItsOwnThatWasMoved) {
     EXPECT_FALSE(exists(client / "share/brannock-sandbox")) << "the client ships without accounts and rules";
 
     RealWindow window(1, {.client = client / "bin", .sandbox = sandbox / "bin"});
-    window.waitUntil("the start screen", [&] { return (window.colorAt(GUEST_LOGIN) & 0xFF00) > 0x8000; });
-    window.changing(LOGOUT, [&] { window.click(GUEST_LOGIN); });
+    window.logInAsGuest();
     EXPECT_EQ(window.quit(), 0);
     EXPECT_THAT(window.warnings(), testing::IsEmpty());
 }

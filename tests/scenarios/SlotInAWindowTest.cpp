@@ -10,10 +10,6 @@ using engine::Point;
 
 // Places in the sample lobby.
 constexpr Point SKY{100, 170};
-constexpr Point GUEST_LOGIN{960, 770};
-constexpr Point LOGOUT{1838, 56};
-constexpr Point FIRST_GAME{440, 500};
-constexpr Point CONFIRM_DOWNLOAD{1140, 710};
 
 // Places in Quillora.
 constexpr Point START{1794, 966};
@@ -30,18 +26,8 @@ protected:
 
     /// Gives the colour of the menu's sky.
     std::uint32_t downloadAndEnter() {
-        waitUntil("the start screen", [&] { return (colorAt(GUEST_LOGIN) & 0xFF00) > 0x8000; });
-        changing(LOGOUT, [&] { click(GUEST_LOGIN); });
-        const std::uint32_t sky = colorAt(SKY);
-        changing(SKY, [&] { click(FIRST_GAME); });
-        click(CONFIRM_DOWNLOAD);
-        waitForLog("progress: 1\n");
-        waitUntil("the game", [&] {
-            click(FIRST_GAME); // it counts once the pack is unpacked
-            return log().find("/slotgame/init") != std::string::npos;
-        });
-        reach("gameIdle*");
-        return sky;
+        logInAsGuest();
+        return downloadAndEnterFirstGame();
     }
 };
 

@@ -32,6 +32,13 @@ constexpr int TOP = (VirtualDisplay::HEIGHT - HEIGHT) / 2;
 constexpr int LEFT = (VirtualDisplay::WIDTH - WIDTH) / 2;
 constexpr double PIXELS_A_UNIT = WIDTH / 1920.0;
 
+// Places in the sample lobby.
+constexpr Point SKY{100, 170};
+constexpr Point GUEST_LOGIN{960, 770};
+constexpr Point LOGOUT{1838, 56};
+constexpr Point FIRST_GAME{440, 500};
+constexpr Point CONFIRM_DOWNLOAD{1140, 710};
+
 int pixelsOf(double units) {
     return static_cast<int>(units * PIXELS_A_UNIT);
 }
@@ -218,6 +225,24 @@ void RealWindow::waitUntil(std::string_view what, const std::function<bool()>& c
         }
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
+}
+
+void RealWindow::logInAsGuest() {
+    waitUntil("the start screen", [&] { return (colorAt(GUEST_LOGIN) & 0xFF00) > 0x8000; });
+    changing(LOGOUT, [&] { click(GUEST_LOGIN); });
+}
+
+std::uint32_t RealWindow::downloadAndEnterFirstGame() {
+    const std::uint32_t sky = colorAt(SKY);
+    changing(SKY, [&] { click(FIRST_GAME); });
+    click(CONFIRM_DOWNLOAD);
+    waitForLog("progress: 1\n");
+    waitUntil("the game", [&] {
+        click(FIRST_GAME); // it counts once the pack is unpacked
+        return log().find("/slotgame/init") != std::string::npos;
+    });
+    waitForLog("State Changed to gameIdle*");
+    return sky;
 }
 
 std::uint32_t RealWindow::colorAt(Point point) const {

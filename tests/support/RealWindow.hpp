@@ -61,6 +61,12 @@ public:
     void waitForColor(engine::Point point, std::uint32_t color);
     void waitUntil(std::string_view what, const std::function<bool()>& condition);
 
+    /// Waits for the sample lobby's start screen, and logs in as a guest.
+    void logInAsGuest();
+    /// From the sample lobby's menu: downloads its first game, and enters it until it is idle. Gives the colour of the
+    /// menu's sky.
+    std::uint32_t downloadAndEnterFirstGame();
+
     /// 0xRRGGBB.
     std::uint32_t colorAt(engine::Point point) const;
     platform::Image pixels() const;
