@@ -10,8 +10,6 @@ struct LineStyle {
     double width = 1;
     Color color = BLACK;
     double alpha = 1;
-
-    bool operator==(const LineStyle&) const = default;
 };
 
 /// Straight segments through a list of points, with smooth edges and round joins and ends.
@@ -19,12 +17,7 @@ class Polyline : public DisplayObject {
 public:
     explicit Polyline(const std::vector<Point>& points = {}, LineStyle style = {});
 
-    const LineStyle& lineStyle() const { return _style; }
-    void setLineStyle(const LineStyle& style) { change(_style, style); }
-
-    /// Repeated points are held once.
-    const std::vector<Point>& points() const { return _points; }
-    /// Adds a segment; the first call gives the start.
+    /// Adds a segment; the first call gives the start. A point that repeats the last, or is not finite, is left out.
     void lineTo(Point point);
 
     Rect localBounds() const override;
