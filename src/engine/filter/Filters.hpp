@@ -19,7 +19,6 @@ public:
     double intensity() const { return _intensity; }
     void setIntensity(double intensity) { change(_intensity, intensity); }
     const std::array<double, 3>& tint() const { return _tint; }
-    void setTint(const std::array<double, 3>& tint) { change(_tint, tint); }
 
     bool active() const override { return _intensity > 0; }
     FilterImage process(FilterPasses& passes, FilterImage input) const override;
@@ -37,17 +36,12 @@ struct Glow {
     double blur = 1;
     /// Of the blurred picture, relative to the screen's.
     double resolution = 0.5;
-
-    bool operator==(const Glow&) const = default;
 };
 
 /// A soft halo beneath the object.
 class GlowFilter final : public Filter {
 public:
     explicit GlowFilter(const Glow& glow = {}) : _glow(glow) {}
-
-    const Glow& glow() const { return _glow; }
-    void setGlow(const Glow& glow) { change(_glow, glow); }
 
     double margin() const override;
     bool active() const override { return _glow.alpha > 0 && _glow.blur > 0; }
