@@ -46,11 +46,7 @@ void TextField::setColor(Color color) {
 }
 
 void TextField::setAutoScale(bool autoScale) {
-    redrawIf(_block.setFit({.wordWrap = wordWrap(), .shrink = autoScale}));
-}
-
-void TextField::setWordWrap(bool wordWrap) {
-    redrawIf(_block.setFit({.wordWrap = wordWrap, .shrink = autoScale()}));
+    redrawIf(_block.setFit({.shrink = autoScale}));
 }
 
 void TextField::setWidth(double width) {

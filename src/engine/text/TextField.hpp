@@ -22,12 +22,9 @@ public:
     /// A line around the box, in the text's colour.
     bool border() const { return _border; }
     void setBorder(bool border) { change(_border, border); }
-    /// Whether the font shrinks until the text fits. Off at first.
+    /// Whether the font shrinks until the text fits. Off at first. The words always wrap.
     bool autoScale() const { return _block.fit().shrink; }
     void setAutoScale(bool autoScale);
-    /// On at first.
-    bool wordWrap() const { return _block.fit().wordWrap; }
-    void setWordWrap(bool wordWrap);
 
     /// Around the lines, in the field's coordinates.
     Rect textBounds() const { return _block.layout().bounds; }
