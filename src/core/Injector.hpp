@@ -99,12 +99,6 @@ public:
         define(keyOf<Key>(), [](Injector& injector) { return injector.create<Key, Class>(); });
     }
 
-    /// As `singleton`, made by a function that returns a `std::shared_ptr` or `std::unique_ptr`.
-    template <class Key, class Factory>
-    void singletonFrom(Factory factory) {
-        define(keyOf<Key>(), [factory](Injector&) { return Made{std::shared_ptr<Key>(factory())}; });
-    }
-
     /// A singleton of each class, under its own name.
     template <class... Classes>
     void singletons() {
