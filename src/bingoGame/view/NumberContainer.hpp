@@ -32,7 +32,6 @@ public:
     void removePowerImage();
 
     const ImagePtr& numberImage() const { return _number; }
-    const ImagePtr& neutralImage() const { return _neutral; }
     const ImagePtr& wonImage() const { return _won; }
     const ImagePtr& powerImage() const { return _power; }
 
