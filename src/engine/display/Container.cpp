@@ -111,10 +111,6 @@ std::optional<std::size_t> Container::childIndex(const DisplayObject& child) con
     return std::ranges::find(_children, &child, &DisplayObjectPtr::get) - _children.begin();
 }
 
-bool Container::contains(const DisplayObject& object) const {
-    return &object == this || (object._parent && contains(*object._parent));
-}
-
 DisplayObjectPtr Container::childByName(std::string_view childName) const {
     const auto found = std::ranges::find(_children, childName, &DisplayObject::name);
     return found == _children.end() ? nullptr : *found;

@@ -41,8 +41,6 @@ public:
     /// Throws when there is no such child.
     const DisplayObjectPtr& childAt(std::size_t index) const { return _children.at(index); }
     std::optional<std::size_t> childIndex(const DisplayObject& child) const;
-    /// Whether the object is this container or one of its descendants.
-    bool contains(const DisplayObject& object) const;
 
     /// The lowest direct child of the name; null when there is none.
     DisplayObjectPtr childByName(std::string_view childName) const;
