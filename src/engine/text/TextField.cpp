@@ -39,12 +39,6 @@ void TextField::setFormat(TextFormat format) {
     redrawIf(_block.setFormat(std::move(format)));
 }
 
-void TextField::setColor(Color color) {
-    TextFormat recolored = format();
-    recolored.color = color;
-    setFormat(std::move(recolored));
-}
-
 void TextField::setAutoScale(bool autoScale) {
     redrawIf(_block.setFit({.shrink = autoScale}));
 }

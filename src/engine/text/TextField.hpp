@@ -17,7 +17,6 @@ public:
 
     const TextFormat& format() const { return _block.format(); }
     void setFormat(TextFormat format);
-    void setColor(Color color);
 
     /// A line around the box, in the text's colour.
     bool border() const { return _border; }
