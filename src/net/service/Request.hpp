@@ -40,7 +40,6 @@ public:
     void await(std::string_view cmd, Handler handler);
     void awaitMatching(Test isReply, Handler handler);
     void cancel() { _listener.cancel(); }
-    bool waiting() const { return _listener.active(); }
 
 private:
     void listen();
