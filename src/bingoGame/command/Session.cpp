@@ -87,8 +87,7 @@ void ConfigureBingoGameWithServerConfig::restoreWin(const core::Json& response) 
     if (series) {
         freeSpins.resumeFreeSpin(series->played(), series->freeSpinLeft, series->totalFreeSpinWon, series->freeSpinWon,
                                  true);
-        credits.creditsWon(win, credits.balance() + win);
-        credits.applyPendingWin();
+        credits.showResumedWin(win);
         credits.dropReplyBalance();
     } else {
         credits.setBalance(credits.balance() + win);

@@ -106,22 +106,17 @@ void ConfigureSlotGameWithServerConfig::resume(const core::Json& interrupted) co
         freeSpins.extraScatter = core::asText(core::at(interrupted, "extraScatter"));
         freeSpins.stickyWildPositions = series->stickyWildPositions;
         freeSpins.resumeFreeSpin(series->played(), series->freeSpinLeft, series->totalFreeSpinWon, 0, true);
-        showOpenWin(series->totalWin);
+        credits.showResumedWin(series->totalWin);
         if (series->freeSpinLeft > 0)
             credits.dropReplyBalance();
     }
     if (const auto gamble = core::fromJson<std::optional<ResumeBonusVo>>(core::at(interrupted, "bonus"))) {
         bonus.resumeBonus(*gamble);
-        showOpenWin(gamble->baseWin);
+        credits.showResumedWin(gamble->baseWin);
         // An offer that was only made leaves the win the player's.
         if (gamble->bonusState != BonusState::INIT)
             credits.dropReplyBalance();
     }
-}
-
-void ConfigureSlotGameWithServerConfig::showOpenWin(core::Money win) const {
-    credits.creditsWon(win, credits.balance() + win);
-    credits.applyPendingWin();
 }
 
 void DestroySlotGameCommand::execute() const {

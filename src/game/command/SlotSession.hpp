@@ -51,7 +51,6 @@ struct ConfigureSlotGameWithServerConfig {
 
 private:
     void resume(const core::Json& interrupted) const;
-    void showOpenWin(core::Money win) const;
 };
 
 /// The slot game's teardown. Only `DestroyGameCommand` runs it.

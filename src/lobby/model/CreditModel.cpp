@@ -158,6 +158,11 @@ void CreditModel::roundReplied(Money won, Money balance, const std::optional<gam
         dropReplyBalance();
 }
 
+void CreditModel::showResumedWin(Money win) {
+    creditsWon(win, _balance + win);
+    applyPendingWin();
+}
+
 void CreditModel::applyPendingWin() {
     setWin(pendingWin);
     pendingWin = 0;

@@ -110,6 +110,8 @@ public:
     /// The last reply's balance is not the player's: a gamble stakes its win, a series of free rounds keeps it, or a
     /// newer balance was pushed.
     void dropReplyBalance() { _unshownBalance.reset(); }
+    /// Shows the open win of a resumed round, which the balance is yet to take in.
+    void showResumedWin(core::Money win);
     void applyPendingWin();
     void applySpecialWin();
     void clearPendingBalance();
