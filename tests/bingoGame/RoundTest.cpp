@@ -312,8 +312,12 @@ TEST_F(NumberRound, AResumedSeriesWithNoRoundsLeftIsCollected) {
         Json& credits = response["creditsObject"];
         credits = {{"credits", credits["credits"].get<Money>() - BET}, {"totalWin", BET}};
     });
+    core::Scope listening;
+    Money winWhenCollected = 0;
+    server.requested.add(listening, [&] { winWhenCollected = credits().win(); });
     interruptAndResume();
     run(2);
+    EXPECT_EQ(winWhenCollected, BET);
     EXPECT_EQ(sent(COLLECT), 1u);
     EXPECT_EQ(shownBalance(), server.balance());
     EXPECT_TRUE(enabled(Button::EXIT) && find("normalBackground"));
