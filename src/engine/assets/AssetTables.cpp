@@ -20,6 +20,12 @@ std::string nameOfFile(std::string_view file) {
     return AssetSource{std::string(file)}.name();
 }
 
+/// Worked out now, while the pack loads, so that the frame that first shows a picture has nothing to find out.
+const TexturePtr& withPatches(const TexturePtr& texture) {
+    texture->patches();
+    return texture;
+}
+
 } // namespace
 
 std::vector<std::string> AssetTables::add(std::vector<LoadedAsset> assets, Fonts& fonts) {
@@ -63,7 +69,7 @@ void AssetTables::addInOrder(LoadedAsset& asset) {
         videos[name] = *video;
     } else if (std::holds_alternative<platform::Image>(asset.content)) {
         if (!_sheetNames.contains(name))
-            textures[name] = pictures.at(name);
+            textures[name] = withPatches(pictures.at(name));
     } else if (!fontIn(asset)) {
         const Xml& xml = std::get<Xml>(asset.content);
         if (xml->name == "TextureAtlas")
@@ -80,7 +86,7 @@ void AssetTables::addAtlas(const std::string& name, const XmlElement& descriptio
 
     auto atlas = std::make_shared<const TextureAtlas>(takeAsSheet(sheetName), description);
     for (const auto& [frameName, frame] : atlas->frames())
-        textures[frameName] = frame;
+        textures[frameName] = withPatches(frame);
     atlases[name] = std::move(atlas);
 }
 

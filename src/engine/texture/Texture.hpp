@@ -59,7 +59,8 @@ public:
     const Rect& content() const { return _content; }
     /// From the picture's pixels to the source's.
     const Matrix& toSource() const { return _toSource; }
-    /// The content without its large transparent areas, opaque parts first. Worked out on first use.
+    /// The content without its large transparent areas, opaque parts first. Worked out on first use, which for the
+    /// pictures of a pack is while it loads.
     std::span<const Patch> patches() const;
 
 private:
