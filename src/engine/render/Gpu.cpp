@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace korvane::engine {
 namespace {
@@ -54,42 +55,32 @@ void blendWith(BlendMode mode) {
                 saturates ? GL_ONE : BLEND_FACTORS.at(static_cast<std::size_t>(mode.destination)));
 }
 
-/// The next mip level: each texel the average of the four above it, leaving out an odd last row or column.
-platform::Image halved(int width, int height, std::span<const std::uint8_t> pixels) {
-    auto half = platform::Image::blank(std::max(1, width / 2), std::max(1, height / 2));
-    const std::size_t stride = static_cast<std::size_t>(width) * PIXEL_BYTES;
-    // A side of one texel is averaged with itself.
-    const std::size_t across = width > 1 ? PIXEL_BYTES : 0;
-    const std::size_t down = height > 1 ? stride : 0;
-    std::uint8_t* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        const std::uint8_t* texel = &pixels[2 * y * stride];
-        for (int x = 0; x < half.width; ++x, texel += 2 * PIXEL_BYTES) {
-            for (std::size_t part = 0; part < PIXEL_BYTES; ++part) {
-                const std::uint8_t* const at = texel + part;
-                *out++ = static_cast<std::uint8_t>((at[0] + at[across] + at[down] + at[down + across] + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
-
-/// A software rasteriser makes mipmaps far more slowly than this, and the first time it also compiles code for them.
-void uploadMipmaps(const TextureSource& source) {
-    platform::Image level = halved(source.width(), source.height(), source.pixels());
-    for (GLint depth = 1;; ++depth) {
-        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        if (depth == DrawState::DEEPEST_MIP_LEVEL) {
-            return;
-        }
-        level = halved(level.width, level.height, level.pixels);
-    }
-}
-
 const char* shaderOf(const DrawList& list, const DrawState& state) {
     const char* const own = list.effect(state.effect).shader;
     return own ? own : state.texture ? TEXTURED : PLAIN;
+}
+
+/// A mipmap level of half the size, each texel the mean of the two by two above it. An odd last row or column is left
+/// out, and a side of one texel is averaged with itself. With premultiplied alpha, the plain mean is right.
+void halve(std::span<const std::uint8_t> pixels, int width, int height, std::vector<std::uint8_t>& half) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    half.resize(PIXEL_BYTES * halfWidth * halfHeight);
+    const auto row = [&](int y) { return pixels.data() + PIXEL_BYTES * width * std::min(y, height - 1); };
+    std::uint8_t* out = half.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* top = row(2 * y);
+        const std::uint8_t* bottom = row(2 * y + 1);
+        for (int x = 0; x < halfWidth; ++x) {
+            const std::size_t left = PIXEL_BYTES * std::min(2 * x, width - 1);
+            const std::size_t right = PIXEL_BYTES * std::min(2 * x + 1, width - 1);
+            for (std::size_t channel = 0; channel < PIXEL_BYTES; ++channel) {
+                const unsigned sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -103,16 +94,10 @@ Gpu::Gpu() {
     describeAttribute(GlProgram::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glDisable(GL_DITHER);
 
-    for (GLint level = 0; const GlSampler& sampler : _samplers) {
-        glSamplerParameteri(sampler.name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(sampler.name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(sampler.name(), GL_TEXTURE_MIN_FILTER, level == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-        if (level > 0) {
-            glSamplerParameteri(sampler.name(), GL_TEXTURE_MIN_LOD, level);
-            glSamplerParameteri(sampler.name(), GL_TEXTURE_MAX_LOD, level);
-        }
-        ++level;
-    }
+    glSamplerParameteri(_sampler.name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_sampler.name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_sampler.name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glBindSampler(0, _sampler.name());
     checkGl("setting up");
 }
 
@@ -205,11 +190,11 @@ void Gpu::apply(const DrawList& list, const DrawState& state, const DrawState* b
     if (!before || before->effect != state.effect || shaderOf(list, *before) != shader) {
         use(shader, list.effect(state.effect), target);
     }
-    if (!before || before->texture != state.texture) {
-        glBindTexture(GL_TEXTURE_2D, state.texture ? _residents.at(state.texture).texture.name() : 0);
-    }
-    if (!before || before->mipLevel != state.mipLevel) {
-        glBindSampler(0, _samplers.at(state.mipLevel).name());
+    if (!before || before->texture != state.texture || before->mipLevel != state.mipLevel) {
+        const Resident* resident = state.texture ? &_residents.at(state.texture) : nullptr;
+        glBindTexture(GL_TEXTURE_2D, !resident             ? 0
+                                     : state.mipLevel == 0 ? resident->texture.name()
+                                                           : resident->smaller.at(state.mipLevel - 1).name());
     }
     if (!before || before->blend != state.blend) {
         blendWith(state.blend);
@@ -242,7 +227,7 @@ Gpu::Resident& Gpu::residentOf(TextureSource& source) {
     resident.bytes = PIXEL_BYTES * source.width() * source.height();
     glBindTexture(GL_TEXTURE_2D, resident.texture.name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DrawState::DEEPEST_MIP_LEVEL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width(), source.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     checkGl("making a texture");
     return resident;
@@ -261,9 +246,33 @@ void Gpu::prepare(TextureSource& source, bool mipmapped) {
         }
     }
     if (mipmapped && !std::exchange(resident.mipmapped, true)) {
-        glBindTexture(GL_TEXTURE_2D, resident.texture.name());
-        uploadMipmaps(source);
+        makeSmallerLevels(source, resident);
     }
+}
+
+// Each level is a texture of its own rather than a level of the source's: a software rasteriser makes levels many
+// times more slowly than this, and adding them to a texture makes it copy the texture whole.
+void Gpu::makeSmallerLevels(TextureSource& source, Resident& resident) {
+    int width = source.width();
+    int height = source.height();
+    resident.bytes = PIXEL_BYTES * width * height;
+    if (source.pixels().empty()) {
+        return;
+    }
+    std::vector<std::uint8_t> level;
+    std::vector<std::uint8_t> above;
+    for (std::size_t index = 0; index < resident.smaller.size(); ++index) {
+        halve(index == 0 ? source.pixels() : above, width, height, level);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glBindTexture(GL_TEXTURE_2D, resident.smaller[index].name());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        resident.bytes += level.size();
+        std::swap(level, above);
+    }
+    checkGl("making mip levels");
 }
 
 Gpu::Target Gpu::targetOf(TextureSource& source) {

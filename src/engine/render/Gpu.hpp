@@ -24,6 +24,8 @@ private:
     struct Resident {
         std::weak_ptr<TextureSource> source;
         GlTexture texture;
+        /// The mip levels below the texture, each a texture of its own, made when first needed.
+        std::array<GlTexture, DrawState::DEEPEST_MIP_LEVEL> smaller;
         std::optional<GlFramebuffer> framebuffer;
         std::size_t bytes = 0;
         std::uint64_t revision = 0;
@@ -47,6 +49,7 @@ private:
     Resident& residentOf(TextureSource& source);
     /// Brings the GPU's copy up to date.
     void prepare(TextureSource& source, bool mipmapped);
+    void makeSmallerLevels(TextureSource& source, Resident& resident);
     Target targetOf(TextureSource& source);
 
     Batcher _batcher;
@@ -54,8 +57,7 @@ private:
     GlBuffer _vertices;
     GlBuffer _indices;
     std::size_t _indexedQuads = 0;
-    /// One for each mip level, which it alone reads.
-    std::array<GlSampler, DrawState::DEEPEST_MIP_LEVEL + 1> _samplers;
+    GlSampler _sampler;
     std::unordered_map<const char*, GlProgram> _programs;
     std::unordered_map<const TextureSource*, Resident> _residents;
     FrameCost _cost;

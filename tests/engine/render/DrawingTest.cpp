@@ -118,6 +118,16 @@ TEST_F(Drawing, AStronglyShrunkPictureIsAveragedNotSampled) {
     }
 }
 
+TEST_F(Drawing, AShrunkPictureOfOddSizeIsAveragedAlongEachAxisApart) {
+    // Red lines across the top half, green ones down the bottom half: texels taken from the wrong row or column
+    // would mix the two.
+    const auto lines = textureOf(257, 255, [](int x, int y) {
+        return y < 128 ? OPAQUE | (y % 4 == 0 ? RED : BLACK) : OPAQUE | (x % 4 == 0 ? GREEN : BLACK);
+    });
+    stage.add<Image>(lines)->setScale(1.0 / 6);
+    expectColors({{6, 8, 0x400000}, {30, 8, 0x400000}, {6, 34, 0x004000}, {30, 34, 0x004000}});
+}
+
 TEST_F(Drawing, MasksAreLiveAndMayBeInvertedOrTurned) {
     const auto layer = stage.add<Sprite>();
     layer->setPosition(100, 0);
