@@ -37,6 +37,9 @@ Rows atRest(const Options& options);
 /// A large pack downloaded and unpacked by the client, beside curl and unzip.
 Rows installing(const Options& options);
 
+/// The longest frame while a pack downloads, unpacks and loads, beside a spinning frame of its game.
+Rows loading(const Options& options);
+
 /// The built program from its start to the greeting after an automatic login, beside an empty window's first frame.
 Rows launching(const Options& options);
 

@@ -28,6 +28,7 @@ std::vector<Benchmark> benchmarks() {
         {"allocations", allocations},
         {"memory", memory},
         {"install", installing},
+        {"pack-load", loading},
         {"launch", launching},
         {"ten-times", tenTimes},
     };

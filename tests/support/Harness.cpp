@@ -64,8 +64,9 @@ struct Harness::Session {
     app::Client client;
 };
 
-Harness::Harness(std::uint64_t seed)
-    : files(installRoot(), dataFolder.path()), server(inbox, {.seed = seed, .now = [this] { return wallClock.time; }}) {
+Harness::Harness(std::uint64_t seed, unsigned workerThreads)
+    : workers(inbox, workerThreads), files(installRoot(), dataFolder.path()),
+      server(inbox, {.seed = seed, .now = [this] { return wallClock.time; }}) {
     settings.seed = seed;
     logger.logged.add(_scope, [this](const core::LogLine& line) {
         if (line.level >= core::LogLevel::Warn)

@@ -42,14 +42,15 @@ public:
     static constexpr double FRAME = 1.0 / 60;
     static constexpr double PATIENCE = 60;
 
-    /// The seed decides the client's chance and the sandbox's.
-    explicit Harness(std::uint64_t seed = 1);
+    /// The seed decides the client's chance and the sandbox's. Without worker threads, the work that the client hands
+    /// off runs in its frames, which makes a run repeatable.
+    explicit Harness(std::uint64_t seed = 1, unsigned workerThreads = 0);
     ~Harness();
 
     core::Logger logger;
     SteppedWallClock wallClock;
     platform::Inbox inbox{logger};
-    platform::Workers workers{inbox, 0};
+    platform::Workers workers;
     TemporaryFolder dataFolder;
     TestFiles files;
     TestServer server;
