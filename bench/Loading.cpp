@@ -1,5 +1,4 @@
 #include "Benchmarks.hpp"
-#include "OffscreenEngine.hpp"
 #include "baseGame/model/vo/GameState.hpp"
 #include "game/model/vo/SlotGameState.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
