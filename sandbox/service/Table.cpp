@@ -6,6 +6,7 @@ namespace korvane::sandbox {
 
 void Table::takeSeat(Call& call, const std::string& gameId) {
     Account& account = *call.account;
+    const Money before = account.balance();
     std::vector<std::string> others;
     for (const auto& [id, round] : account.rounds) {
         if (id != gameId)
@@ -13,6 +14,10 @@ void Table::takeSeat(Call& call, const std::string& gameId) {
     }
     for (const std::string& id : others)
         account.settle(id);
+    // A request held while the client was offline may arrive after it has left the game again, and then it reads no
+    // reply: a gamble's win settled here must reach it as a push, as at an exit.
+    if (account.balance() != before)
+        call.pushes.push_back(balancePush(account));
     account.seat = Seat{call.connection, gameId, call.house.accounts.newToken()};
 }
 

@@ -267,6 +267,11 @@ TEST_F(Slots, AnOpenWinIsPaidOnceHoweverThePlayerMovesOn) {
             visitor.send("/slotgame/exit");
             EXPECT_EQ(visitor.pushes.at(0)["data"]["currentBalance"], balance());
         },
+        [&] {
+            visitor.play("/slotgame/bonus/init");
+            visitor.enter("/bingogame/init", "arvelmo");
+            EXPECT_EQ(visitor.pushes.at(0)["data"]["currentBalance"], balance());
+        },
     };
     for (const auto& moveOn : ways) {
         enter("quillora");
