@@ -101,7 +101,7 @@ Json play(Call& call, const Table& table, Round& round, const DrawTerms& terms) 
 
 Json initNumberGame(Call& call) {
     const Table table = Table::enter(call, call.house.games.numberGames);
-    table.settle();
+    table.settleAndPush();
     return describeEntry(table, call.house.games.numberGames.at(table.gameId));
 }
 

@@ -217,7 +217,7 @@ Json play(Call& call, const Table& table, Round& round, const SpinTerms& terms) 
 Json initSlot(Call& call) {
     const Table table = Table::enter(call, call.house.games.slots);
     // A client that does not expect to resume can take up free spins, but not a gamble.
-    table.settle();
+    table.settleAndPush();
     return describeEntry(table, call.house.games.slots.at(table.gameId));
 }
 

@@ -14,8 +14,7 @@ void Table::takeSeat(Call& call, const std::string& gameId) {
     }
     for (const std::string& id : others)
         account.settle(id);
-    // A request held while the client was offline may arrive after it has left the game again, and then it reads no
-    // reply: a gamble's win settled here must reach it as a push, as at an exit.
+    // As in settleAndPush: the client may read no reply to this request.
     if (account.balance() != before)
         call.pushes.push_back(balancePush(account));
     account.seat = Seat{call.connection, gameId, call.house.accounts.newToken()};
@@ -82,12 +81,16 @@ void Table::dropIfFinished() const {
         settle();
 }
 
-void Table::leave() const {
+void Table::settleAndPush() const {
     const Money before = account.balance();
     settle();
-    account.seat.reset();
     if (account.balance() != before)
         _call.pushes.push_back(balancePush(account));
+}
+
+void Table::leave() const {
+    settleAndPush();
+    account.seat.reset();
 }
 
 } // namespace korvane::sandbox

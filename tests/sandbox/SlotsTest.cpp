@@ -272,6 +272,11 @@ TEST_F(Slots, AnOpenWinIsPaidOnceHoweverThePlayerMovesOn) {
             visitor.enter("/bingogame/init", "arvelmo");
             EXPECT_EQ(visitor.pushes.at(0)["data"]["currentBalance"], balance());
         },
+        [&] {
+            visitor.play("/slotgame/bonus/init");
+            enter("quillora");
+            EXPECT_EQ(visitor.pushes.at(0)["data"]["currentBalance"], balance());
+        },
     };
     for (const auto& moveOn : ways) {
         enter("quillora");
