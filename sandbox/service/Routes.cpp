@@ -59,6 +59,16 @@ Json route(Call& call, const std::string& command) {
     return reply;
 }
 
+/// While games are off, the client ends a game at the switch's push and reads none of its replies, so what a game
+/// request that crossed the push did to the balance (a free round, a gamble's move) must come as a push too.
+void tellBalanceWhileGamesAreOff(Call& call, const std::string& command) {
+    const bool gameRequest = command.starts_with("/slotgame/") || command.starts_with("/bingogame/");
+    const bool told = std::ranges::any_of(
+        call.pushes, [](const Json& push) { return push.value("cmd", std::string()) == "/credit/changed"; });
+    if (gameRequest && !call.house.switches.canPlayGame && call.account && !told)
+        call.pushes.push_back(balancePush(*call.account));
+}
+
 Json refuse(House& house, const std::string& command, const Refusal& refusal) {
     house.options.log("refused " + Json(command).dump() + ": " + refusal.what());
     return errorReply(command, refusal);
@@ -85,6 +95,7 @@ Answer answer(House& house, ConnectionId connection, std::string_view line) {
     } catch (const std::exception& error) {
         reply = refuse(house, command, Refusal(error.what(), Result::Failure));
     }
+    tellBalanceWhileGamesAreOff(call, command);
     if (!reply.is_null())
         call.pushes.insert(call.pushes.begin(), std::move(reply));
     return {std::move(call.pushes), call.account};

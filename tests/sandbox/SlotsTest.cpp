@@ -171,6 +171,33 @@ TEST_F(Slots, APaidRoundRefusedWhileGamesAreOffOrThePlayerIsShortPushesTheBalanc
     }
 }
 
+TEST_F(Slots, AFreeSpinOrAGambleMoveThatCrossesTheGamesOffPushAlsoPushesTheBalance) {
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"brisqen",
+         [&] {
+             sandbox.forceRound({.outcome = "freeSpins"});
+             spin("");
+             sandbox.switches().canPlayGame = false;
+             visitor.play("/slotgame/freespin", {{"outcome", "lineWin"}});
+         }},
+        {"quillora",
+         [&] {
+             spin("lineWin");
+             visitor.play("/slotgame/bonus/init");
+             sandbox.switches().canPlayGame = false;
+             visitor.play("/slotgame/bonus/collect");
+         }},
+    };
+    for (const auto& [gameId, move] : moves) {
+        SCOPED_TRACE(gameId);
+        sandbox.switches().canPlayGame = true;
+        enter(gameId);
+        move();
+        ASSERT_EQ(visitor.pushes.size(), 1U);
+        EXPECT_EQ(visitor.pushes[0]["data"]["currentBalance"], balance());
+    }
+}
+
 TEST_F(Slots, AGameEndsWithItsConnectionOrAnEntryElsewhere) {
     const auto expectNoGame = [&] {
         EXPECT_EQ(visitor.send("/slotgame/spin", {{"totalBet", 100}}), R"({"cmd":"/slotgame/spin","result":404,
