@@ -86,6 +86,21 @@ TEST_F(FreeSpins, RunOnAnEmptyBalanceAndBeforeASwitchThatIsOff) {
     EXPECT_EQ(shownBalance(), server.balance());
 }
 
+TEST_F(FreeSpins, ABalancePushedBetweenFreeSpinsThatCoversNoStakeLeavesThemPlayable) {
+    enter();
+    spin("freeSpins", S::PAYLINES);
+    forceLosses(8);
+    reach(S::GAME_IDLE);
+    const auto& noCredits = record<NoMoreCredits>();
+    server.push("/credit/changed", {{"currentBalance", 1}});
+    server.exchange();
+    client().frame(FRAME);
+    client().frame(FRAME);
+    EXPECT_EQ(gameState(), S::GAME_IDLE);
+    runUntil([&] { return sent(FREE_SPIN) == 8; });
+    EXPECT_THAT(noCredits, IsEmpty());
+}
+
 TEST_F(FreeSpins, WaitForTheStartButtonUnderTheDebugFlag) {
     enter();
     get<lobby::GameManagerModel>().gameDebug = true;

@@ -17,6 +17,7 @@ class IBaseGameStateModel;
 
 namespace korvane::game {
 class BonusModel;
+class FreeSpinModel;
 class GameLocaleModel;
 struct NoMoreCredits;
 } // namespace korvane::game

@@ -7,6 +7,7 @@
 #include "engine/controls/WebView.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Stage.hpp"
+#include "game/command/Idle.hpp"
 #include "game/command/Teardown.hpp"
 #include "game/model/BonusModel.hpp"
 #include "game/model/GameLocaleModel.hpp"
@@ -79,7 +80,8 @@ void NewBalanceReceivedCommand::applyToRestingGame() const {
     const bool couldBet = credits.maxTotalBet() != 0;
     credits.dropReplyBalance();
     credits.setBalance(pushed.balance);
-    if (credits.maxTotalBet() == 0) {
+    // Free spins left need no stake, and a resumed series waits for the start button that this would disable.
+    if (game::outOfCredits(credits, freeSpins)) {
         noMoreCredits.dispatch({.noMoreCredits = true});
         // A number game repeats its idle messages, which would replace this one at once.
         gameLocale.showInfo(GameMessageID::NO_CREDITS, {}, {.clear = true});

@@ -14,6 +14,7 @@ struct NewBalanceReceivedCommand {
     const lobby::LobbyScreenManagerModel& screens;
     core::Lazy<baseGame::IBaseGameStateModel> gameState;
     const game::BonusModel& bonus;
+    const game::FreeSpinModel& freeSpins;
     game::GameLocaleModel& gameLocale;
     game::NoMoreCredits& noMoreCredits;
 
