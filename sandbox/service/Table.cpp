@@ -3,20 +3,28 @@
 #include <fmt/format.h>
 
 namespace korvane::sandbox {
+namespace {
+
+/// Settles these games' rounds, and pushes the balance when that changes it (a gamble's win does): the request may be
+/// one held while the client was offline, which arrives after the client has left the game and reads no reply.
+void settleAndTell(Call& call, Account& account, const std::vector<std::string>& gameIds) {
+    const Money before = account.balance();
+    for (const std::string& id : gameIds)
+        account.settle(id);
+    if (account.balance() != before)
+        call.pushes.push_back(balancePush(account));
+}
+
+} // namespace
 
 void Table::takeSeat(Call& call, const std::string& gameId) {
     Account& account = *call.account;
-    const Money before = account.balance();
     std::vector<std::string> others;
     for (const auto& [id, round] : account.rounds) {
         if (id != gameId)
             others.push_back(id);
     }
-    for (const std::string& id : others)
-        account.settle(id);
-    // As in settleAndPush: the client may read no reply to this request.
-    if (account.balance() != before)
-        call.pushes.push_back(balancePush(account));
+    settleAndTell(call, account, others);
     account.seat = Seat{call.connection, gameId, call.house.accounts.newToken()};
 }
 
@@ -82,10 +90,7 @@ void Table::dropIfFinished() const {
 }
 
 void Table::settleAndPush() const {
-    const Money before = account.balance();
-    settle();
-    if (account.balance() != before)
-        _call.pushes.push_back(balancePush(account));
+    settleAndTell(_call, account, {gameId});
 }
 
 void Table::leave() const {

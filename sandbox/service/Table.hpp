@@ -45,8 +45,7 @@ public:
     void book(Round& round, std::vector<int> randoms, Money win, int freeRoundsWon) const;
     /// Forgets a round that has left nothing open.
     void dropIfFinished() const;
-    /// Settles the round, and pushes the balance when that changes it (a gamble's win does): the request may be one
-    /// held while the client was offline, which arrives after the client has left the game and reads no reply.
+    /// Settles the round, and pushes the balance when that changes it: the client may read no reply to the request.
     void settleAndPush() const;
     /// Settles what can be settled and gives up the seat. Free rounds wait for the player's return.
     void leave() const;
