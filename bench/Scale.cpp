@@ -97,7 +97,7 @@ double messagesInOneRead(int count, int repeats) {
     std::size_t lines = 0;
     const double seconds = measure([&] {
                                for (int repeat = 0; repeat < repeats; ++repeat)
-                                   lines += net::LineBuffer().append(read).size();
+                                   net::LineBuffer().append(read, [&](std::string_view) { ++lines; });
                            }).seconds;
     if (lines != static_cast<std::size_t>(count) * repeats)
         throw std::runtime_error(fmt::format("{} lines came of {} messages", lines, count * repeats));
@@ -109,13 +109,14 @@ double bytesInOneLine(std::size_t bytes, int repeats) {
     constexpr std::size_t READ = 16 * 1024;
     const std::string line = std::string(bytes, 'x') + "\r\n";
     std::size_t lines = 0;
-    const double seconds = measure([&] {
-                               for (int repeat = 0; repeat < repeats; ++repeat) {
-                                   net::LineBuffer buffer;
-                                   for (std::size_t start = 0; start < line.size(); start += READ)
-                                       lines += buffer.append(std::string_view(line).substr(start, READ)).size();
-                               }
-                           }).seconds;
+    const double seconds =
+        measure([&] {
+            for (int repeat = 0; repeat < repeats; ++repeat) {
+                net::LineBuffer buffer;
+                for (std::size_t start = 0; start < line.size(); start += READ)
+                    buffer.append(std::string_view(line).substr(start, READ), [&](std::string_view) { ++lines; });
+            }
+        }).seconds;
     if (lines != static_cast<std::size_t>(repeats))
         throw std::runtime_error("The long line did not come whole");
     return seconds;

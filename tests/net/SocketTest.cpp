@@ -68,10 +68,10 @@ TEST(LineBuffer, EveryCutOfTheStreamIntoThreeReadsGivesTheSameLines) {
         for (std::size_t second = first; second <= stream.size(); ++second) {
             net::LineBuffer buffer;
             std::vector<std::string> lines;
-            for (const auto read :
-                 {stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)})
-                std::ranges::move(buffer.append(read), std::back_inserter(lines));
-            std::ranges::move(buffer.append("\r\n"), std::back_inserter(lines));
+            const auto keep = [&](std::string_view line) { lines.emplace_back(line); };
+            for (const auto read : {stream.substr(0, first), stream.substr(first, second - first),
+                                    stream.substr(second), std::string_view("\r\n")})
+                buffer.append(read, keep);
             EXPECT_THAT(lines, ElementsAre("one", "", "tw\ro", "\r", "three")) << "cut at " << first << ", " << second;
         }
     }

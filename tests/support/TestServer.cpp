@@ -35,8 +35,7 @@ public:
         if (!connected())
             return;
         _link->requests += bytes;
-        for (const std::string& line : _written.append(bytes))
-            _server.note(line);
+        _written.append(bytes, [this](std::string_view line) { _server.note(line); });
     }
 
     void close() override {
@@ -183,13 +182,16 @@ bool TestServer::forwardRequests(Link& link) {
 }
 
 bool TestServer::forwardReplies(Link& link) {
-    const auto passes = [&](const std::string& line) {
-        if (cutsHere())
-            return false;
+    // The lines after a cut are lost with the connection.
+    bool open = true;
+    link.replies.append(_sandbox.takeOutput(link.id), [&](std::string_view line) {
+        if (!open || cutsHere()) {
+            open = false;
+            return;
+        }
         link.unsent += altered(line);
-        return !cutsHere();
-    };
-    const bool open = std::ranges::all_of(link.replies.append(_sandbox.takeOutput(link.id)), passes);
+        open = !cutsHere();
+    });
     const std::size_t count = bytesPerFrame == 0 ? std::string::npos : bytesPerFrame;
     deliver(link, link.unsent.substr(0, count));
     link.unsent.erase(0, count);
@@ -202,7 +204,7 @@ void TestServer::deliver(const Link& link, const std::string& bytes) const {
         link.socket->postBytes(bytes.substr(from, step));
 }
 
-std::string TestServer::altered(const std::string& line) {
+std::string TestServer::altered(std::string_view line) {
     Json message = core::parseJson(line);
     const auto found = _alterations.find(std::string(net::commandOf(message)));
     // A copy, since an alteration may remove itself.

@@ -91,7 +91,7 @@ private:
     bool forwardReplies(Link& link);
     void close(const std::shared_ptr<Link>& link);
     void deliver(const Link& link, const std::string& bytes) const;
-    std::string altered(const std::string& line);
+    std::string altered(std::string_view line);
 
     platform::Inbox& _inbox;
     sandbox::Sandbox _sandbox;

@@ -78,8 +78,7 @@ void SocketService::onOpened() {
 
 void SocketService::onReceived(const std::string& bytes) {
     // The bytes themselves are never logged: a read can end between a secret and its key.
-    for (const std::string& line : _buffer.append(bytes))
-        queueMessage(line);
+    _buffer.append(bytes, [this](std::string_view line) { queueMessage(line); });
     if (_buffer.overflowed()) {
         close();
         _logger.error("The server sent a line of more than {} bytes", LineBuffer::MAX_LINE_BYTES);
