@@ -108,7 +108,9 @@ std::optional<std::size_t> Container::childIndex(const DisplayObject& child) con
     if (child._parent != this) {
         return std::nullopt;
     }
-    return std::ranges::find(_children, &child, &DisplayObjectPtr::get) - _children.begin();
+    // From the top, where a child that leaves most often is.
+    const auto found = std::ranges::find(_children.rbegin(), _children.rend(), &child, &DisplayObjectPtr::get);
+    return static_cast<std::size_t>(_children.rend() - found) - 1;
 }
 
 DisplayObjectPtr Container::childByName(std::string_view childName) const {
@@ -127,7 +129,11 @@ Rect Container::localBounds() const {
 void Container::dispose() {
     const auto keepAlive = weak_from_this().lock();
     removeFromParent();
-    for (const auto& child : std::vector(_children)) {
+    // The children go from the first, and the list is turned round, so that each leaves it at its end and none moves
+    // the rest.
+    const auto children = _children;
+    std::ranges::reverse(_children);
+    for (const auto& child : children) {
         if (child->_parent == this) {
             child->dispose();
         }

@@ -111,6 +111,42 @@ TEST_F(DisplayList, DisposingEndsAllThatRunsInTheSubtree) {
     EXPECT_FALSE(view->onStage());
 }
 
+/// A container that writes down each child that leaves it.
+class Watched : public Sprite {
+public:
+    std::function<void(const DisplayObject&)> onLeft;
+    std::vector<std::string> left;
+
+protected:
+    void onChildRemoved(const DisplayObjectPtr& child) override {
+        left.push_back(child->name);
+        onLeft(*child);
+    }
+};
+
+TEST_F(DisplayList, DisposingEndsTheChildrenFromTheFirstAndSparesThoseThatWereTakenAway) {
+    const auto root = stage.add<Watched>();
+    root->name = "root";
+    for (const std::string name : {"a", "b", "c", "d"}) {
+        const auto child = root->add<MovieClip>(frames(1));
+        child->name = name;
+        frameClock.add(*child);
+    }
+    const auto other = stage.add<Sprite>();
+    const auto moved = root->childByName<MovieClip>("c");
+    root->onLeft = [&](const DisplayObject& child) {
+        if (child.name == "a") {
+            other->addChild(moved);
+        }
+    };
+    taken();
+    root->dispose();
+    EXPECT_THAT(taken(), ElementsAre("-root", "-a", "-b", "-c", "-d", "+c"));
+    EXPECT_THAT(root->left, ElementsAre("a", "c", "b", "d"));
+    EXPECT_EQ(moved->parent(), other.get());
+    EXPECT_EQ(frameClock.size(), 1U) << "only the clip that was taken away still runs";
+}
+
 TEST_F(DisplayList, ATweenMovesAnObjectAndOutlivesItHarmlessly) {
     auto quad = std::make_shared<Quad>(10, 10);
     frameClock.tween(scope, {.duration = 1, .tracks = {quad->property(DisplayObject::Attribute::Scale).to(3)}});
