@@ -40,6 +40,9 @@ Rows installing(const Options& options);
 /// The longest frame while a pack downloads, unpacks and loads, beside a spinning frame of its game.
 Rows loading(const Options& options);
 
+/// Entries into an installed game until it is idle, beside decoding its pictures and sounds on one thread.
+Rows enteringGame(const Options& options);
+
 /// The built program from its start to the greeting after an automatic login, beside an empty window's first frame.
 Rows launching(const Options& options);
 

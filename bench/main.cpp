@@ -29,6 +29,7 @@ std::vector<Benchmark> benchmarks() {
         {"memory", memory},
         {"install", installing},
         {"pack-load", loading},
+        {"game-entry", enteringGame},
         {"launch", launching},
         {"ten-times", tenTimes},
     };
