@@ -46,7 +46,7 @@ Rows enteringGame(const Options& options);
 /// The built program from its start to the greeting after an automatic login, beside an empty window's first frame.
 Rows launching(const Options& options);
 
-/// Ten times the sprites, particles, messages in one read and bytes in one line, beside once.
+/// Ten times the sprites, particles, layers, messages in one read and bytes in one line, beside once.
 Rows tenTimes(const Options& options);
 
 /// The heap allocations of our code in the frames of turning reels.

@@ -4,16 +4,27 @@
 #include "core/Logger.hpp"
 #include "core/Random.hpp"
 #include "engine/Engine.hpp"
+#include "engine/assets/AssetManager.hpp"
 #include "engine/display/Image.hpp"
+#include "engine/display/Sprite.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/particle/ParticleEmitter.hpp"
 #include "engine/texture/Texture.hpp"
 #include "net/service/LineBuffer.hpp"
+#include "platform/Inbox.hpp"
+#include "platform/Workers.hpp"
+#include "platform/network/CurlHttp.hpp"
+#include "platform/storage/DiskFiles.hpp"
 #include "platform/window/OffscreenWindow.hpp"
 #include "support/OffscreenEngine.hpp"
+#include "support/TemporaryFolder.hpp"
 #include "support/VirtualDisplay.hpp"
+#include "ui/model/vo/Vocabulary.hpp"
+#include "ui/view/UILayerHandler.hpp"
 
 #include <fmt/format.h>
+
+#include <fstream>
 
 namespace korvane::bench {
 namespace {
@@ -87,6 +98,102 @@ double particles(int most, int frames) {
     return drawing.seconds(frames, [&] { emitter->advanceTime(FRAME); });
 }
 
+/// A screen built from layer records as a game's screen is: each layer a container layer that holds two image layers,
+/// a panel and a badge over it, as many of the games' layers hold a picture or two.
+class LayeredScreen {
+public:
+    explicit LayeredScreen(int count) {
+        std::ofstream(_folder.path() / "panel.png", std::ios::binary) << platform::encodePng(ball(24, 0x3060C0));
+        std::ofstream(_folder.path() / "badge.png", std::ios::binary) << platform::encodePng(ball(8, 0xF0C040));
+        _assets.enqueue(_folder.path());
+        _assets.loadQueue(_loading, {});
+        while (_assets.loading())
+            _inbox.deliver();
+        if (!_assets.texture("panel") || !_assets.texture("badge"))
+            throw std::runtime_error("The layers' pictures did not load");
+
+        core::Random random(3);
+        for (int index = 0; index < count; ++index) {
+            const auto image = [](std::string name, double x, double y) {
+                return ui::UILayerVO{.name = name,
+                                     .id = std::string(ui::UILayerID::IMAGE),
+                                     .position = ui::PositionVO{.x = x, .y = y},
+                                     .texture = name};
+            };
+            _records.push_back({.name = fmt::format("layer{}", index),
+                                .id = std::string(ui::UILayerID::CONTAINER),
+                                .position = ui::PositionVO{.x = random.between(0.0, SCREEN.width - 24.0),
+                                                           .y = random.between(0.0, SCREEN.height - 24.0)},
+                                .children = {image("panel", 0, 0), image("badge", 16, 0)}});
+        }
+    }
+
+    Drawing drawing;
+
+    /// The layers, built into a new container on the stage.
+    const std::vector<std::shared_ptr<engine::Sprite>>& build() {
+        _root = drawing.engine.stage().add<engine::Sprite>();
+        ui::UILayerHandler builder(drawing.engine, _assets, *_root, ui::UILayerHandler::AddToRoot::No);
+        for (const ui::UILayerVO& record : _records) {
+            _layers.push_back(builder.handleContainerLayer(record, _root.get()));
+            for (const ui::UILayerVO& child : record.children)
+                builder.handleImageLayer(child, _layers.back().get());
+        }
+        if (drawing.engine.stage().objectCount() < _records.size() * 3)
+            throw std::runtime_error("The layers were not built whole");
+        return _layers;
+    }
+
+    /// Disposes the container, as a screen that ends lets go of its layers.
+    void letGo() {
+        _layers.clear();
+        std::exchange(_root, nullptr)->dispose();
+        drawing.releasePool.drain();
+    }
+
+private:
+    test::TemporaryFolder _folder;
+    platform::Inbox _inbox{drawing.logger};
+    platform::Workers _workers{_inbox, 0};
+    platform::CurlHttp _http{_inbox};
+    platform::DiskFiles _files{_folder.path(), _folder.path()};
+    engine::AssetManager _assets{drawing.engine, _files, _http, _workers};
+    core::Scope _loading;
+    std::vector<ui::UILayerVO> _records;
+    std::shared_ptr<engine::Sprite> _root;
+    std::vector<std::shared_ptr<engine::Sprite>> _layers;
+};
+
+/// Frames in which every layer moves a pixel, so that each is drawn anew.
+double layerFrames(int count, int frames) {
+    LayeredScreen screen(count);
+    const auto& layers = screen.build();
+    int step = 0;
+    return screen.drawing.seconds(frames, [&] {
+        const double shift = ++step % 2 == 0 ? 1 : -1;
+        for (const auto& layer : layers)
+            layer->setPosition(layer->x() + shift, layer->y());
+    });
+}
+
+struct Screenful {
+    double building = 0;
+    double lettingGo = 0;
+};
+
+/// The layers built from their records, shown in a frame and let go, again and again.
+Screenful layerBuilding(int count, int repeats) {
+    LayeredScreen screen(count);
+    Screenful cost;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        cost.building += measure([&] { screen.build(); }).seconds;
+        screen.drawing.engine.render();
+        letGoOfEgl();
+        cost.lettingGo += measure([&] { screen.letGo(); }).seconds;
+    }
+    return cost;
+}
+
 /// Socket messages that come in one read, cut into lines.
 double messagesInOneRead(int count, int repeats) {
     std::string message = R"({"cmd": "/slotgame/spin", "data": {"reels": [[1, 2, 3], [4, 5, 6], [7, 8, 9]]}})";
@@ -156,6 +263,8 @@ Rows tenTimes(const Options& options) {
     const int repeats = options.quick ? 1 : 100;
     const int spriteCount = options.quick ? 10 : 1000;
     const int particleCount = options.quick ? 10 : 1000;
+    const int layerCount = options.quick ? 10 : 1000;
+    const int builds = options.quick ? 1 : 10;
     const int messageCount = options.quick ? 10 : 1000;
     const std::size_t lineBytes = options.quick ? 1000 : 400'000;
     return {
@@ -163,6 +272,12 @@ Rows tenTimes(const Options& options) {
             ratioOfTenTimes(turns, [&](int times) { return sprites(spriteCount * times, frames); })),
         row("ten times particles", fmt::format("{} particles, a frame", particleCount),
             ratioOfTenTimes(turns, [&](int times) { return particles(particleCount * times, frames); })),
+        row("ten times layers", fmt::format("{} layers, a frame", layerCount),
+            ratioOfTenTimes(turns, [&](int times) { return layerFrames(layerCount * times, frames); })),
+        row("ten times layers, built", fmt::format("{} layers built from their records", layerCount),
+            ratioOfTenTimes(turns, [&](int times) { return layerBuilding(layerCount * times, builds).building; })),
+        row("ten times layers, let go", fmt::format("{} layers let go", layerCount),
+            ratioOfTenTimes(turns, [&](int times) { return layerBuilding(layerCount * times, builds).lettingGo; })),
         row("ten times messages", fmt::format("{} messages in one read, cut into lines", messageCount),
             ratioOfTenTimes(turns, [&](int times) { return messagesInOneRead(messageCount * times, repeats); })),
         row("ten times a line", fmt::format("a line of {} bytes", lineBytes),
