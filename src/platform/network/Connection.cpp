@@ -20,9 +20,20 @@ void Connection::open(const std::string& host, int port, asio::ssl::context* tls
     if (tls != nullptr) {
         secure(host, *tls);
     }
+    resolve(host, std::to_string(port));
+}
+
+void Connection::resolve(const std::string& host, const std::string& port) {
     // Not by the default flags, which find no "localhost" on a device without a network.
-    _resolver.async_resolve(host, std::to_string(port), Tcp::resolver::numeric_service,
-                            [this, self = shared_from_this()](const Error& error, const auto& addresses) {
+    _resolver.async_resolve(host, port, Tcp::resolver::numeric_service,
+                            [this, self = shared_from_this(), host, port](const Error& error, const auto& addresses) {
+                                // Nor does a system without a hosts file, though the name is the loopback's there too,
+                                // as curl has it.
+                                const bool notFound = error == asio::error::host_not_found ||
+                                                      error == asio::error::host_not_found_try_again;
+                                if (notFound && host == "localhost" && _state == State::Opening) {
+                                    return resolve("127.0.0.1", port);
+                                }
                                 if (goesOnAfter(error)) {
                                     connect(addresses);
                                 }

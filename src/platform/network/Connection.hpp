@@ -43,6 +43,7 @@ private:
 
     enum class State { Opening, Open, Closing, Ended };
 
+    void resolve(const std::string& host, const std::string& port);
     void connect(const Tcp::resolver::results_type& addresses);
     void secure(const std::string& host, boost::asio::ssl::context& tls);
     void shakeHands();
