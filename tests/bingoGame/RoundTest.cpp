@@ -186,6 +186,8 @@ TEST_F(NumberRound, PlayStopsWhenTheCreditsRunOutAndGoesOnWhenTheyReturn) {
     force({"loss", "loss"});
     holdStart();
     runUntil([this] { return infoBar.back() == "NOCREDITS"; });
+    reach(S::GAME_IDLE);
+    EXPECT_TRUE(enabled(Button::EXIT) && !enabled(Button::START) && !enabled(Button::ERASE));
     tap(Button::START);
     holdStart();
     run(2);

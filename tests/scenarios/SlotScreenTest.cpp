@@ -2,6 +2,7 @@
 #include "engine/controls/toolkit/List.hpp"
 #include "game/command/Teardown.hpp"
 #include "game/signal/InputEvents.hpp"
+#include "lobby/model/CreditModel.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "scenarios/SlotPlay.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
@@ -69,6 +70,25 @@ TEST_F(SlotScreen, AutoPlayWithoutADelaySwitchedOffInASpinFreesNothingBeforeItsE
     EXPECT_THAT(usable(), ElementsAre("AutoPlay"));
     reach(State::GAME_IDLE);
     EXPECT_THAT(usable(), AT_IDLE);
+}
+
+TEST_F(SlotScreen, AnIdleWithTooLittleForAStakeOffersOnlyTheWayOut) {
+    enterGame("quillora");
+    server.credit(get<lobby::CreditModel>().totalBet() - server.balance());
+    settle();
+    force("loss");
+    tap("buttonAutoPlay");
+    reach(State::GAME_STARTED);
+    reach(State::GAME_IDLE);
+    run(1);
+    EXPECT_EQ(server.balance(), 0);
+    EXPECT_THAT(usable(), ElementsAre("Exit", "WinTable"));
+    EXPECT_FALSE(shown<ui::ToggleButton>("buttonAutoPlay").toggled());
+
+    tap("buttonExit");
+    runUntil(screenIs("menu"));
+    enterGame("yolvani");
+    EXPECT_THAT(usable(), ElementsAre("Exit", "WinTable"));
 }
 
 TEST_F(SlotScreen, SoundsSwitchedOffStayOffAtTheNextVisitAndTheMusicHasItsOwnSwitch) {

@@ -26,14 +26,18 @@ namespace korvane::bingoGame {
 namespace {
 
 /// Before the event's command and its guards, and before the screen.
-constexpr core::Priority FIRST{1};
+constexpr core::Priority FIRST{2};
+/// Before the event's command and its guards.
+constexpr core::Priority BEFORE_COMMANDS{1};
 
 } // namespace
 
 void IBingoGameMediator::initialize() {
     view.loginType = user.loginType;
     listen(initializeGame, [this] { buildScreen(); });
-    listen(idle, [this] { showIdle(); });
+    // Before the idle's command, which locks the screen again when the balance covers no bet.
+    listen(
+        idle, [this] { showIdle(); }, BEFORE_COMMANDS);
     started.add(scope, &view, &IBingoGame::bingoGameStarted);
     listen(noMoreCredits, [this](const game::NoMoreCreditsVO& credits) { view.noMoreCredits(credits.noMoreCredits); });
     autoPlayChanged.add(scope, &view, &IBingoGame::autoPlayChanged);
@@ -64,7 +68,7 @@ void IBingoGameMediator::buildScreen() const {
 
 void IBingoGameMediator::showIdle() const {
     view.bingoGameIdle();
-    // In a pack without a delay between rounds, the next has begun before the screen hears of the idle.
+    // Should a listener ahead of the screen have begun the next round already, the screen follows it.
     if (state && state->state() == BingoGameState::GAME_STARTED)
         view.bingoGameStarted();
 }

@@ -6,6 +6,12 @@
 
 namespace korvane::game {
 
+namespace {
+
+constexpr core::Priority BEFORE_COMMANDS{1};
+
+} // namespace
+
 void ISlotGameMediator::initialize() {
     listen(initializeGame, [this] { buildScreen(); });
     followRound();
@@ -24,13 +30,15 @@ void ISlotGameMediator::buildScreen() const {
 
 void ISlotGameMediator::showIdle() const {
     view.gameIdle();
-    // In a pack without a delay between rounds, the next has begun before the screen hears of the idle.
+    // Should a listener ahead of the screen have begun the next round already, the screen follows it.
     if (state && state->state() == SlotGameState::GAME_STARTED)
         view.startGame();
 }
 
 void ISlotGameMediator::followRound() {
-    listen(gameIdle, [this] { showIdle(); });
+    // Before the idle's command, which locks the controls again when the balance covers no stake.
+    listen(
+        gameIdle, [this] { showIdle(); }, BEFORE_COMMANDS);
     listen(gameStarted, [this] { view.startGame(); });
     listen(payLinesStarted, [this] { view.paylinesStarted(); });
     listen(askForGamble, [this] { view.askForGamble(); });
