@@ -7,11 +7,13 @@
 #include "game/signal/InputEvents.hpp"
 #include "game/signal/StateEvents.hpp"
 #include "lobby/model/CreditModel.hpp"
+#include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
 #include "simulator/Samples.hpp"
 #include "simulator/Session.hpp"
+#include "support/Screen.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -140,6 +142,24 @@ TEST_P(SimulatorCheck, FailsOnAFaultPutInOnPurpose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SimulatorCheck, testing::ValuesIn(SABOTAGES), testing::PrintToStringParamName());
+
+TEST(Simulator, JudgesNoBalanceInTheFrameThatBringsTheWindowUp) {
+    Session session(1);
+    World& world = session.world;
+    session.visitMenu();
+    world.setMinimised(true);
+    world.pass(1);
+    world.server.credit(5000);
+    world.pass(2);
+    // The client takes the window in after the frame's clocks have run; only the next frame counts the balance up.
+    world.setMinimised(false);
+    world.stretchNextFrame(3);
+    EXPECT_NO_THROW(world.pass(3));
+    EXPECT_NO_THROW(world.pass(2));
+    EXPECT_FALSE(world.journal.finding());
+    EXPECT_EQ(textIn(world.find("lobbyBalance")),
+              world.get<lobby::CurrencyChanger>().formatByModel(static_cast<double>(world.server.balance())));
+}
 
 TEST(Simulator, RepeatsASeedExactly) {
     const auto fingerprintOf = [](std::uint64_t seed) {

@@ -65,10 +65,12 @@ void World::listenToClient() {
 void World::setMinimised(bool minimised) {
     if (std::exchange(_minimised, minimised) == minimised)
         return;
-    if (minimised)
+    if (minimised) {
         window().minimise();
-    else
+    } else {
         window().restore();
+        _restored = true;
+    }
 }
 
 void World::after(double seconds, std::function<void()> action) {
@@ -119,7 +121,9 @@ void World::runFrame(double seconds) {
     noteChange(_state, gameState(), "state");
     // A message read in this frame reaches its listeners in the next one.
     const bool inFlight = server.holding() || server.hasTraffic() || !inbox.empty() || !get<core::NextFrame>().empty();
-    if (_stirred || inFlight || _minimised || !get<net::ISocketService>().connected())
+    // In the frame that brings the window up, the game's clock still stands, and what it was to do waits for the next.
+    const bool stood = _minimised || std::exchange(_restored, false);
+    if (_stirred || inFlight || stood || !get<net::ISocketService>().connected())
         _calmSince = now();
     frameEnded.dispatch();
     if (std::exchange(_stirred, false))
