@@ -74,11 +74,15 @@ void Errands::reachMenu() {
 }
 
 void Errands::playRound(std::string_view game) {
-    if (_world.server.balance() < POCKET_MONEY)
-        _world.server.credit(POCKET_MONEY);
     const int before = _paidRounds;
     pursue(
-        fmt::format("start a round of {}", game), [&] { return _paidRounds > before; }, [&] { headFor(game); });
+        fmt::format("start a round of {}", game), [&] { return _paidRounds > before; },
+        [&] {
+            // As a player who has run out would buy: also for an account logged in to on the way.
+            if (_world.server.balance() < POCKET_MONEY)
+                _world.server.credit(POCKET_MONEY);
+            headFor(game);
+        });
     const auto over = [this] {
         return _world.currentState() == BaseGameState::GAME_IDLE && _hand.usable(Layers::EXIT);
     };
