@@ -86,6 +86,29 @@ TEST_F(FreeSpins, RunOnAnEmptyBalanceAndBeforeASwitchThatIsOff) {
     EXPECT_EQ(shownBalance(), server.balance());
 }
 
+TEST_F(FreeSpins, ADepositAheadOfAFreeSpinsReplyShowsAtTheNextIdleOrInTheMenuIfASwitchEndsTheSeries) {
+    const auto depositAheadOfTheReply = [this](Money amount) {
+        reach(S::GAME_STARTED);
+        server.holdRequests();
+        server.credit(amount);
+        run(0.5);
+        server.releaseRequests();
+        reach(S::STOP_AVAILABLE);
+    };
+    enter();
+    spin("freeSpins", S::PAYLINES);
+    forceLosses(8);
+    depositAheadOfTheReply(500);
+    reach(S::GAME_IDLE);
+    EXPECT_EQ(shownBalance(), server.balance());
+
+    depositAheadOfTheReply(700);
+    server.push("/emergency/action", {{"canPlayGame", false}});
+    runUntil(screenIs("menu"));
+    run(2);
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
 TEST_F(FreeSpins, ABalancePushedBetweenFreeSpinsThatCoversNoStakeLeavesThemPlayable) {
     enter();
     spin("freeSpins", S::PAYLINES);

@@ -36,7 +36,7 @@ void BingoStartGameResponseReceivedCommand::execute() const {
     numbers.ombrisk = power.ombrisk;
     numbers.powerNumber = power.powerNumber;
 
-    credits.roundReplied(power.originalWin, draw.credits + draw.totalWin, draw.freeSpin);
+    credits.roundReplied(power.originalWin, draw.credits, draw.totalWin, draw.freeSpin);
     if (draw.specialWin)
         credits.specialWin = draw.bingoTotalWin;
 

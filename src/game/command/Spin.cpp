@@ -100,7 +100,7 @@ void StartSlotFreeSpinCommand::execute() const {
 
 void SlotSpinResponseReceivedCommand::execute() const {
     locale.setGsid(spin.gsid);
-    credits.roundReplied(spin.totalWin, spin.credits + spin.totalWin, spin.freeSpin);
+    credits.roundReplied(spin.totalWin, spin.credits, spin.totalWin, spin.freeSpin);
 
     state.deferInState(REEL_STOPS_DUE, [&reels = reels, spin = spin] { storeStops(reels, spin); });
     state.deferInState(PAY_LINES_DUE, [&payLines = payLines, won = spin.payLines] { payLines.addPayLineResult(won); });

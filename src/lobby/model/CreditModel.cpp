@@ -151,11 +151,15 @@ void CreditModel::creditsWon(Money won, Money balance) {
     _logger.debug("Pending balance {}, pending win {}", balance, won);
 }
 
-void CreditModel::roundReplied(Money won, Money balance, const std::optional<game::FreeSpinReportVO>& freeRound) {
+void CreditModel::roundReplied(Money won, Money credits, Money totalWin,
+                               const std::optional<game::FreeSpinReportVO>& freeRound) {
     pendingDeposit.reset();
-    creditsWon(won, balance);
-    if (freeRound && freeRound->freeSpinLeft > 0)
+    creditsWon(won, credits + totalWin);
+    if (freeRound && freeRound->freeSpinLeft > 0) {
         dropReplyBalance();
+        if (credits != _balance)
+            pendingDeposit = credits;
+    }
 }
 
 void CreditModel::showResumedWin(Money win) {

@@ -104,9 +104,11 @@ public:
     void betCurrent();
     /// Notes the win and the new balance that the server reported.
     void creditsWon(core::Money won, core::Money balance);
-    /// Notes a round's reply, which is newer than any balance pushed before it. A series of free rounds keeps its win
-    /// until its last round, so the reply's balance is the player's only then.
-    void roundReplied(core::Money won, core::Money balance, const std::optional<game::FreeSpinReportVO>& freeRound);
+    /// Notes a round's reply, which is newer than any balance pushed before it; `credits` leave out the play's
+    /// `totalWin`. A series of free rounds keeps its win until its last round, so the reply's balance is the player's
+    /// only then, but its credits are at once: the next idle shows what was deposited meanwhile.
+    void roundReplied(core::Money won, core::Money credits, core::Money totalWin,
+                      const std::optional<game::FreeSpinReportVO>& freeRound);
     /// The last reply's balance is not the player's: a gamble stakes its win, a series of free rounds keeps it, or a
     /// newer balance was pushed.
     void dropReplyBalance() { _unshownBalance.reset(); }
