@@ -102,6 +102,23 @@ TEST_F(Login, APasswordLoginLeadsThroughTheHelloToTheMenu) {
     EXPECT_FALSE(get<core::CommandMap>().approves<lobby::UserIsNotNormalLoginGuard>());
 }
 
+// The start screen stays until the greeting is answered, and its buttons with it.
+TEST_F(Login, NoOtherLoginGoesOutWhileTheGreetingOfOneIsAwaited) {
+    start();
+    server.alterNextReply("/login", [this](Json&) { server.holdRequests(); });
+    request("demo", "demo");
+    ASSERT_TRUE(loggedIn());
+    EXPECT_EQ(screen(), "lobby");
+    get<lobby::GuestLoginRequested>().dispatch();
+    get<lobby::LoginRequested>().dispatch({.username = "guest", .password = "guest"});
+    get<lobby::FacebookLoginRequested>().dispatch();
+    server.releaseRequests();
+    settle();
+    EXPECT_EQ(screen(), "menu");
+    EXPECT_EQ(server.commands(), (std::vector<std::string>{"/device", "/login", "/hello"}));
+    EXPECT_EQ(user().loginType, "normalLogin");
+}
+
 TEST_F(Login, AGuestIsKnownByTheDeviceFromOneRunToTheNext) {
     logInAsGuest();
     EXPECT_EQ(server.lastRequest("/login-guest")["data"],

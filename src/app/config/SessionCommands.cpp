@@ -19,9 +19,9 @@ void AppConfig::mapSessionCommands() const {
     commands.map<DeviceTokenAvailable, DeviceTokenAvailableCommand>().once();
     commands.map<SocketServiceConnected, SocketServiceConnectedCommand>();
     commands.map<GuestLoginRequested, GuestLoginRequestedCommand>()
-        .guardedBy<HasInternetConnectionGuard, DeviceResponseReceivedGuard>();
+        .guardedBy<HasInternetConnectionGuard, DeviceResponseReceivedGuard, NoPlayerLoggedInGuard>();
     commands.map<LoginRequested, LoginRequestedCommand>()
-        .guardedBy<HasInternetConnectionGuard, DeviceResponseReceivedGuard>();
+        .guardedBy<HasInternetConnectionGuard, DeviceResponseReceivedGuard, NoPlayerLoggedInGuard>();
     commands.map<LoginDataRecieved, UserLoggedInCommand>();
     commands.map<LogoutRequested, LogoutRequestedCommand>().guardedBy<NoDownloadAtLogoutGuard>();
     commands.map<HelloAvailable, HelloAvailableCommand>();

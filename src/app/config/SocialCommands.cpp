@@ -14,7 +14,7 @@ void AppConfig::mapSocialCommands() const {
     using namespace lobby;
     using namespace social;
 
-    commands.map<FacebookLoginRequested, FacebookLoginRequestedCommand>();
+    commands.map<FacebookLoginRequested, FacebookLoginRequestedCommand>().guardedBy<NoPlayerLoggedInGuard>();
     commands.map<FacebookSessionOpened, FacebookSessionOpenedCommand>();
     commands.map<FacebookLoginDataReceived, FacebookLoginDataReceivedCommand>();
     commands.map<FacebookPermissionsDataReceived, FacebookPermissionsDataReceivedCommand>();

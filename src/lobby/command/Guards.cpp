@@ -2,6 +2,7 @@
 
 #include "core/Logger.hpp"
 #include "lobby/model/GameListModel.hpp"
+#include "lobby/model/LobbyStateModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
 #include "lobby/model/vo/Messages.hpp"
 #include "net/model/DeviceModel.hpp"
@@ -15,6 +16,10 @@ namespace korvane::lobby {
 
 bool DeviceResponseReceivedGuard::approve() const {
     return !device.deviceToken().empty();
+}
+
+bool NoPlayerLoggedInGuard::approve() const {
+    return !lobbyState.playerLoggedIn;
 }
 
 bool GameDownloadInProgressGuard::approve() const {

@@ -18,11 +18,20 @@ class FacebookModel;
 namespace korvane::lobby {
 
 class GameListModel;
+class LobbyStateModel;
 class NotificationModel;
 
 /// Approves once the device is registered.
 struct DeviceResponseReceivedGuard {
     const net::DeviceModel& device;
+
+    bool approve() const;
+};
+
+/// Approves while no player is logged in. A second login while the first one's greeting is awaited would switch the
+/// server to it, and leave the menu built for the first.
+struct NoPlayerLoggedInGuard {
+    const LobbyStateModel& lobbyState;
 
     bool approve() const;
 };
