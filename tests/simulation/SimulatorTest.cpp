@@ -11,6 +11,7 @@
 #include "lobby/signal/Events.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
+#include "simulator/Hand.hpp"
 #include "simulator/Samples.hpp"
 #include "simulator/Session.hpp"
 #include "support/Screen.hpp"
@@ -159,6 +160,20 @@ TEST(Simulator, JudgesNoBalanceInTheFrameThatBringsTheWindowUp) {
     EXPECT_FALSE(world.journal.finding());
     EXPECT_EQ(textIn(world.find("lobbyBalance")),
               world.get<lobby::CurrencyChanger>().formatByModel(static_cast<double>(world.server.balance())));
+}
+
+TEST(Simulator, CountsNoCalmInAFrameThatTakesInATouch) {
+    Session session(1);
+    World& world = session.world;
+    session.visitMenu();
+    world.pass(3);
+    ASSERT_GE(world.calmSeconds(), 3);
+    // What the touch sets going, a page turning for one, begins only after the long frame's clocks have run.
+    Hand hand(world);
+    hand.tapAt(hand.pointOn(*world.find("lobbyBalance")), 0);
+    world.stretchNextFrame(4);
+    world.pass(4);
+    EXPECT_EQ(world.calmSeconds(), 0);
 }
 
 TEST(Simulator, RepeatsASeedExactly) {

@@ -65,12 +65,10 @@ void World::listenToClient() {
 void World::setMinimised(bool minimised) {
     if (std::exchange(_minimised, minimised) == minimised)
         return;
-    if (minimised) {
+    if (minimised)
         window().minimise();
-    } else {
+    else
         window().restore();
-        _restored = true;
-    }
 }
 
 void World::after(double seconds, std::function<void()> action) {
@@ -113,6 +111,9 @@ void World::runFrame(double seconds) {
     _busy = false;
     journal.now += seconds;
     journal.count("frame");
+    // The client runs a frame's clocks before it reads the window's events, a touch, a key or the window coming back,
+    // so what they set going only begins at the frame's end: that frame counts no calm.
+    const bool takesInput = window().hasEvents();
     step(seconds);
     server.requests.clear();
     store.requests.clear();
@@ -121,9 +122,7 @@ void World::runFrame(double seconds) {
     noteChange(_state, gameState(), "state");
     // A message read in this frame reaches its listeners in the next one.
     const bool inFlight = server.holding() || server.hasTraffic() || !inbox.empty() || !get<core::NextFrame>().empty();
-    // In the frame that brings the window up, the game's clock still stands, and what it was to do waits for the next.
-    const bool stood = _minimised || std::exchange(_restored, false);
-    if (_stirred || inFlight || stood || !get<net::ISocketService>().connected())
+    if (_stirred || inFlight || takesInput || _minimised || !get<net::ISocketService>().connected())
         _calmSince = now();
     frameEnded.dispatch();
     if (std::exchange(_stirred, false))

@@ -61,8 +61,6 @@ private:
     double _calmSince = 0;
     double _stall = 0;
     bool _minimised = false;
-    /// The window came up again; the client takes that in only after the next frame's clocks have run.
-    bool _restored = false;
     bool _stirred = false;
     /// The server or the store has something to do at the next exchange.
     bool _busy = false;
