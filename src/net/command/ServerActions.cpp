@@ -40,9 +40,11 @@ bool inGame(const lobby::LobbyScreenManagerModel& screens) {
     return screens.currentScreen() == LobbyScreenName::GAME;
 }
 
-/// Ends the running game and the login. On the start screen there is neither.
-void throwOut(core::CommandMap& commands, const lobby::LobbyScreenManagerModel& screens) {
-    if (screens.currentScreen() == LobbyScreenName::LOBBY)
+/// Ends the running game and the login. On the start screen there is no game, and a login only while its greeting is
+/// awaited.
+void throwOut(core::CommandMap& commands, const lobby::LobbyScreenManagerModel& screens,
+              const lobby::LobbyStateModel& lobbyState) {
+    if (screens.currentScreen() == LobbyScreenName::LOBBY && !lobbyState.playerLoggedIn)
         return;
     if (inGame(screens))
         commands.execute<game::DestroyGameCommand>(game::DestroyGameVO{.force = true, .sendExitGame = false});
@@ -108,7 +110,7 @@ void CanPlayGameModifiedCommand::execute() const {
 void HandleLogoutRequestFromServerCommand::execute() const {
     if (!request.logout)
         return;
-    throwOut(commands, screens);
+    throwOut(commands, screens, lobbyState);
     if (request.action == SocketActionProperities::CAN_LOGIN)
         notifications.showNotificationMessage(locale.getMessage(LobbyMessageID::LOGIN_DISABLED));
     else if (request.action == SocketActionProperities::FORCE_LOGOUT)
@@ -124,7 +126,7 @@ void CasinoDisabledCommand::execute() const {
 
 void CasinoDisabledCommand::close() const {
     if (!screens.currentScreen().empty())
-        throwOut(commands, screens);
+        throwOut(commands, screens, lobbyState);
     if (!panic.overlayUp())
         putUpOverlay();
     lobbySounds.disableSounds();
