@@ -119,23 +119,6 @@ TEST_F(Login, NoOtherLoginGoesOutWhileTheGreetingOfOneIsAwaited) {
     EXPECT_EQ(user().loginType, "normalLogin");
 }
 
-// A player thrown out before the menu came up may log in again.
-TEST_F(Login, ALogoutPushedWhileTheGreetingIsAwaitedUndoesTheLogin) {
-    start();
-    server.alterNextReply("/login", [this](Json&) { server.holdRequests(); });
-    request("demo", "demo");
-    ASSERT_TRUE(loggedIn());
-    server.push("/user/action", {{"forceLogout", true}});
-    settle();
-    server.releaseRequests();
-    settle();
-    EXPECT_FALSE(get<lobby::LobbyStateModel>().playerLoggedIn);
-    get<lobby::GuestLoginRequested>().dispatch();
-    settle();
-    EXPECT_EQ(screen(), "menu");
-    EXPECT_EQ(user().loginType, "guestLogin");
-}
-
 TEST_F(Login, AGuestIsKnownByTheDeviceFromOneRunToTheNext) {
     logInAsGuest();
     EXPECT_EQ(server.lastRequest("/login-guest")["data"],

@@ -40,11 +40,9 @@ bool inGame(const lobby::LobbyScreenManagerModel& screens) {
     return screens.currentScreen() == LobbyScreenName::GAME;
 }
 
-/// Ends the running game and the login. On the start screen there is no game, and a login only while its greeting is
-/// awaited.
-void throwOut(core::CommandMap& commands, const lobby::LobbyScreenManagerModel& screens,
-              const lobby::LobbyStateModel& lobbyState) {
-    if (screens.currentScreen() == LobbyScreenName::LOBBY && !lobbyState.playerLoggedIn)
+/// Ends the running game and the login. On the start screen there is neither.
+void throwOut(core::CommandMap& commands, const lobby::LobbyScreenManagerModel& screens) {
+    if (screens.currentScreen() == LobbyScreenName::LOBBY)
         return;
     if (inGame(screens))
         commands.execute<game::DestroyGameCommand>(game::DestroyGameVO{.force = true, .sendExitGame = false});
@@ -110,7 +108,7 @@ void CanPlayGameModifiedCommand::execute() const {
 void HandleLogoutRequestFromServerCommand::execute() const {
     if (!request.logout)
         return;
-    throwOut(commands, screens, lobbyState);
+    throwOut(commands, screens);
     if (request.action == SocketActionProperities::CAN_LOGIN)
         notifications.showNotificationMessage(locale.getMessage(LobbyMessageID::LOGIN_DISABLED));
     else if (request.action == SocketActionProperities::FORCE_LOGOUT)
@@ -126,7 +124,7 @@ void CasinoDisabledCommand::execute() const {
 
 void CasinoDisabledCommand::close() const {
     if (!screens.currentScreen().empty())
-        throwOut(commands, screens, lobbyState);
+        throwOut(commands, screens);
     if (!panic.overlayUp())
         putUpOverlay();
     lobbySounds.disableSounds();

@@ -43,7 +43,6 @@ struct HandleLogoutRequestFromServerCommand {
     const LogoutRequestVO& request;
     core::CommandMap& commands;
     const lobby::LobbyScreenManagerModel& screens;
-    const lobby::LobbyStateModel& lobbyState;
     const lobby::LobbyLocaleModel& locale;
     lobby::NotificationModel& notifications;
 
@@ -58,7 +57,6 @@ struct CasinoDisabledCommand {
     PanicModel& panic;
     const lobby::LobbyModel& lobbyModel;
     const lobby::LobbyScreenManagerModel& screens;
-    const lobby::LobbyStateModel& lobbyState;
     lobby::ILobbySoundService& lobbySounds;
 
     void execute() const;
