@@ -14,6 +14,9 @@ struct Priority {
     int value = 0;
 };
 
+/// For a listener that must hear an event before the commands mapped to it.
+inline constexpr Priority BEFORE_COMMANDS{1};
+
 /// What all signals share, whatever they carry.
 class SignalBase {
 public:

@@ -26,9 +26,7 @@ namespace korvane::bingoGame {
 namespace {
 
 /// Before the event's command and its guards, and before the screen.
-constexpr core::Priority FIRST{2};
-/// Before the event's command and its guards.
-constexpr core::Priority BEFORE_COMMANDS{1};
+constexpr core::Priority FIRST{core::BEFORE_COMMANDS.value + 1};
 
 } // namespace
 
@@ -37,7 +35,7 @@ void IBingoGameMediator::initialize() {
     listen(initializeGame, [this] { buildScreen(); });
     // Before the idle's command, which locks the screen again when the balance covers no bet.
     listen(
-        idle, [this] { showIdle(); }, BEFORE_COMMANDS);
+        idle, [this] { showIdle(); }, core::BEFORE_COMMANDS);
     started.add(scope, &view, &IBingoGame::bingoGameStarted);
     listen(noMoreCredits, [this](const game::NoMoreCreditsVO& credits) { view.noMoreCredits(credits.noMoreCredits); });
     autoPlayChanged.add(scope, &view, &IBingoGame::autoPlayChanged);

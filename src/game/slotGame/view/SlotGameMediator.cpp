@@ -6,12 +6,6 @@
 
 namespace korvane::game {
 
-namespace {
-
-constexpr core::Priority BEFORE_COMMANDS{1};
-
-} // namespace
-
 void ISlotGameMediator::initialize() {
     listen(initializeGame, [this] { buildScreen(); });
     followRound();
@@ -38,7 +32,7 @@ void ISlotGameMediator::showIdle() const {
 void ISlotGameMediator::followRound() {
     // Before the idle's command, which locks the controls again when the balance covers no stake.
     listen(
-        gameIdle, [this] { showIdle(); }, BEFORE_COMMANDS);
+        gameIdle, [this] { showIdle(); }, core::BEFORE_COMMANDS);
     listen(gameStarted, [this] { view.startGame(); });
     listen(payLinesStarted, [this] { view.paylinesStarted(); });
     listen(askForGamble, [this] { view.askForGamble(); });
