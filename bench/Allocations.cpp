@@ -42,9 +42,7 @@ Rows allocations(const Options& options) {
     std::vector<const engine::DisplayObject*> shown = shownOn(harness.engine());
     for (int frame = 0; frame < frames; ++frame) {
         // The harness's stand-ins for the network take their turn first, outside the count.
-        harness.wallClock.time += std::chrono::milliseconds(17);
-        harness.server.exchange();
-        harness.store.exchange();
+        harness.exchange();
         const std::uint64_t before = allocationsSoFar();
         harness.client().frame(test::Harness::FRAME);
         const std::uint64_t count = allocationsSoFar() - before;

@@ -45,9 +45,7 @@ public:
     void frame() {
         const Clock::time_point start = Clock::now();
         const Seconds passed = start - std::exchange(_last, start);
-        _harness.wallClock.time += std::chrono::round<std::chrono::milliseconds>(passed);
-        _harness.server.exchange();
-        _harness.store.exchange();
+        _harness.exchange(passed.count());
         if (_harness.client().frame(passed.count()))
             std::this_thread::sleep_until(start + Seconds(1 / _harness.client().frameRate()));
         else

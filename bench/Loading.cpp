@@ -23,8 +23,7 @@ constexpr unsigned MAX_WORKERS = 8;
 double frameSeconds(test::Harness& harness) {
     if (harness.inbox.empty())
         std::this_thread::sleep_for(std::chrono::duration<double>(test::Harness::FRAME));
-    harness.wallClock.time += std::chrono::milliseconds(17);
-    harness.server.exchange();
+    harness.exchange();
     return measure([&] {
                harness.client().frame(test::Harness::FRAME);
                letGoOfEgl();

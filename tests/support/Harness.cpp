@@ -175,10 +175,14 @@ void Harness::step(double seconds) {
     const std::chrono::duration<double> duration(seconds);
     if ((realNetwork || realHttp) && inbox.empty())
         std::this_thread::sleep_for(duration);
-    wallClock.time += std::chrono::round<std::chrono::milliseconds>(duration);
+    exchange(seconds);
+    client().frame(seconds);
+}
+
+void Harness::exchange(double seconds) {
+    wallClock.time += std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
     server.exchange();
     store.exchange();
-    client().frame(seconds);
 }
 
 void Harness::run(double seconds) {

@@ -95,6 +95,9 @@ public:
     void enterGame(const std::string& gameId);
 
     void step(double seconds = FRAME);
+    /// What a step does before the client's frame: the wall clock moves on, and the stand-in server and store take
+    /// their turn.
+    void exchange(double seconds = FRAME);
     void run(double seconds);
     /// Long enough for a few requests and their replies.
     void settle();
