@@ -59,20 +59,38 @@ bool startsJpegFrame(std::uint32_t marker) {
     return (marker & 0xfff0) == 0xffc0 && marker != 0xffc4 && marker != 0xffc8 && marker != 0xffcc;
 }
 
-std::size_t jpegPixelBytes(std::string_view bytes) {
+/// The offset of the first marker that `wanted` takes, reached over the segments before it by their lengths.
+template <class Wanted>
+std::size_t jpegMarkerAt(std::string_view bytes, Wanted wanted) {
     constexpr std::uint32_t FILLER = 0xffff;
     constexpr std::uint32_t FIRST_SEGMENT_MARKER = 0xffc0;
-    constexpr std::size_t HEIGHT_AT = 5;
-    constexpr std::size_t WIDTH_AT = 7;
     for (std::size_t at = JPEG_SIGNATURE.size();;) {
         const auto marker = bigEndian(bytes, at, 2);
-        if (startsJpegFrame(marker)) {
-            return pixelBytes(bigEndian(bytes, at + WIDTH_AT, 2), bigEndian(bytes, at + HEIGHT_AT, 2));
+        if (wanted(marker)) {
+            return at;
         }
         if (marker < FIRST_SEGMENT_MARKER) {
             failToDecode("it is damaged");
         }
         at += marker == FILLER ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+}
+
+std::size_t jpegPixelBytes(std::string_view bytes) {
+    constexpr std::size_t HEIGHT_AT = 5;
+    constexpr std::size_t WIDTH_AT = 7;
+    const std::size_t frame = jpegMarkerAt(bytes, startsJpegFrame);
+    return pixelBytes(bigEndian(bytes, frame + WIDTH_AT, 2), bigEndian(bytes, frame + HEIGHT_AT, 2));
+}
+
+/// The JPEG decoder paints what is cut off grey and only warns, so the end itself must be there. Within the coded
+/// data a marker byte is always followed by 0 or a restart, so the end cannot be mistaken.
+void requireJpegEnd(std::string_view bytes) {
+    constexpr std::uint32_t START_OF_SCAN = 0xffda;
+    constexpr std::string_view END_OF_IMAGE = "\xff\xd9";
+    const std::size_t scan = jpegMarkerAt(bytes, [](std::uint32_t marker) { return marker == START_OF_SCAN; });
+    if (bytes.find(END_OF_IMAGE, scan) == std::string_view::npos) {
+        failToDecode("it is cut short");
     }
 }
 
@@ -142,6 +160,9 @@ std::size_t decodedImageBytes(std::string_view bytes) {
 Image decodeImage(std::string_view bytes) {
     // The header is checked first, so that a small file cannot claim all memory.
     decodedImageBytes(bytes);
+    if (bytes.starts_with(JPEG_SIGNATURE)) {
+        requireJpegEnd(bytes);
+    }
     Surface surface = load(bytes);
     const bool mayHaveAlpha = surface && surface->format->format != SDL_PIXELFORMAT_RGB24;
     const bool colourKeyed = surface && SDL_HasColorKey(surface.get());

@@ -51,14 +51,16 @@ TEST_F(MediaTest, AJpegDecodesAndBadImagesGiveAClearError) {
     hugePng[17] = 1;
     std::string hugeJpeg = jpeg;
     hugeJpeg[hugeJpeg.find("\xff\xc0") + 5] = '\x7f';
-    const std::pair<std::string, std::string> cases[] = {{"", "neither PNG nor JPEG"},
-                                                         {png.substr(0, 40), "Cannot decode"},
-                                                         {jpeg.substr(0, 10), "cut short"},
-                                                         {hugePng, "at most 8192"},
-                                                         {hugeJpeg, "at most 8192"}};
+    // Its decoder would paint the missing half grey.
+    const std::string photo = files.read(generate("testsrc=size=160x120", "b.jpg", "-frames:v 1"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "neither PNG nor JPEG"},      {png.substr(0, 40), "Cannot decode"},
+        {jpeg.substr(0, 10), "cut short"}, {photo.substr(0, photo.size() / 2), "cut short"},
+        {hugePng, "at most 8192"},         {hugeJpeg, "at most 8192"}};
     for (const auto& bad : cases) {
         EXPECT_THAT([&] { decodeImage(bad.first); }, failsWith(bad.second));
     }
+    EXPECT_EQ(decodeImage(photo).width, 160);
 }
 
 TEST_F(MediaTest, SoundsOfEachFormatDecodeToTheirLengthAndPitch) {
