@@ -53,7 +53,7 @@ void AssetLoad::start(std::vector<AssetSource> queue) {
     _reader.workers.run(
         _work, [&files = _reader.files, queue = std::move(queue)] { return list(files, queue); },
         [this](platform::Result<Listing> listed) {
-            readAll(listed.value ? std::move(*listed.value) : Listing{.errors = {listed.error}});
+            readAll(listed.value ? std::move(*listed.value) : Listing{.failures = {{.cause = listed.error}}});
         });
 }
 
@@ -71,7 +71,7 @@ AssetLoad::Listing AssetLoad::list(const platform::IFiles& files, const std::vec
                 if (AssetSource file{path.string()}; file.kind())
                     listing.files.push_back(std::move(file));
         } catch (const std::exception& failure) {
-            listing.errors.push_back(source.failure(failure.what()));
+            listing.failures.push_back({source, failure.what()});
         }
     }
     return listing;
@@ -79,8 +79,8 @@ AssetLoad::Listing AssetLoad::list(const platform::IFiles& files, const std::vec
 
 void AssetLoad::readAll(Listing listing) {
     const auto alive = shared_from_this();
-    for (const std::string& error : listing.errors)
-        tell(_handlers.onError, error);
+    for (LoadFailure& failure : listing.failures)
+        fail(std::move(failure));
     if (!active())
         return;
 
@@ -100,12 +100,18 @@ void AssetLoad::onRead(std::size_t index, platform::Result<AssetContent> result)
     if (result.value)
         _contents[index] = std::move(result.value);
     else
-        tell(_handlers.onError, _sources[index].failure(result.error));
+        fail({_sources[index], result.error});
 
     if (++_readCount < _sources.size())
         tell(_handlers.onProgress, static_cast<double>(_readCount) / static_cast<double>(_sources.size()));
     else if (active())
         finish();
+}
+
+void AssetLoad::fail(LoadFailure failure) {
+    const std::string text = failure.text();
+    _failures.push_back(std::move(failure));
+    tell(_handlers.onError, text);
 }
 
 /// Which files got in before the limit depends on the workers' race, so none is kept.
@@ -123,8 +129,8 @@ void AssetLoad::finish() {
     for (std::size_t index = 0; index < _sources.size(); ++index)
         if (_contents[index])
             loaded.push_back({_sources[index], std::move(*_contents[index])});
-    for (const std::string& error : _store(std::move(loaded)))
-        tell(_handlers.onError, error);
+    for (LoadFailure& failure : _store(std::move(loaded)))
+        fail(std::move(failure));
     tell(_handlers.onProgress, 1.0);
 
     // An empty job puts the completion on a turn of its own.

@@ -26,8 +26,8 @@ struct AssetReader {
 /// One run over a queue: it opens up the folders, reads all files at once, and hands them over in the queue's order.
 class AssetLoad final : public core::Cancellable, public std::enable_shared_from_this<AssetLoad> {
 public:
-    /// Takes the files that were read, and gives the errors that it finds in them.
-    using Store = std::function<std::vector<std::string>(std::vector<LoadedAsset>)>;
+    /// Takes the files that were read, and gives those that it refused.
+    using Store = std::function<std::vector<LoadFailure>(std::vector<LoadedAsset>)>;
 
     AssetLoad(const AssetReader& reader, core::Logger& logger, std::uint64_t maxBytes, Store store,
               LoadHandlers handlers)
@@ -36,16 +36,19 @@ public:
 
     void start(std::vector<AssetSource> queue);
     bool tooLarge() const { return _budget->exceeded(); }
+    /// Each file or queued path that failed, as it was reported.
+    const std::vector<LoadFailure>& failures() const { return _failures; }
 
 private:
     struct Listing {
         std::vector<AssetSource> files;
-        std::vector<std::string> errors;
+        std::vector<LoadFailure> failures;
     };
 
     static Listing list(const platform::IFiles& files, const std::vector<AssetSource>& queue);
     void readAll(Listing listing);
     void onRead(std::size_t index, platform::Result<AssetContent> result);
+    void fail(LoadFailure failure);
     void refuse();
     void finish();
     void complete();
@@ -61,6 +64,7 @@ private:
     LoadHandlers _handlers;
     std::vector<AssetSource> _sources;
     std::vector<std::optional<AssetContent>> _contents;
+    std::vector<LoadFailure> _failures;
     std::size_t _readCount = 0;
     core::Scope _work;
 };

@@ -62,6 +62,10 @@ bool AssetManager::lastLoadTooLarge() const {
     return !_state->loads.empty() && _state->loads.back()->tooLarge();
 }
 
+std::vector<LoadFailure> AssetManager::lastLoadFailures() const {
+    return _state->loads.empty() ? std::vector<LoadFailure>() : _state->loads.back()->failures();
+}
+
 void AssetManager::cancel() {
     _state->queue.clear();
     for (const auto& load : std::exchange(_state->loads, {}))

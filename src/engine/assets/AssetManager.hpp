@@ -2,6 +2,7 @@
 
 #include "core/Record.hpp"
 #include "core/Signal.hpp"
+#include "engine/assets/AssetSource.hpp"
 #include "engine/texture/Texture.hpp"
 
 #include <cstdint>
@@ -63,6 +64,8 @@ public:
     void loadQueue(core::Scope& owner, LoadHandlers handlers);
     bool loading() const;
     bool lastLoadTooLarge() const;
+    /// What failed in the latest load, in the order of the errors it reported; the limit above is not among them.
+    std::vector<LoadFailure> lastLoadFailures() const;
     /// Empties the queue and drops the running loads; none of their handlers runs any more.
     void cancel();
     /// Cancels, and lets go of every asset. Bitmap fonts stay registered, and `textureScale` stays as it is.

@@ -28,14 +28,14 @@ const TexturePtr& withPatches(const TexturePtr& texture) {
 
 } // namespace
 
-std::vector<std::string> AssetTables::add(std::vector<LoadedAsset> assets, Fonts& fonts) {
-    std::vector<std::string> errors;
+std::vector<LoadFailure> AssetTables::add(std::vector<LoadedAsset> assets, Fonts& fonts) {
+    std::vector<LoadFailure> failures;
     const auto forEachAsset = [&](auto step) {
         for (LoadedAsset& asset : assets) {
             try {
                 step(asset);
             } catch (const std::exception& failure) {
-                errors.push_back(asset.source.failure(failure.what()));
+                failures.push_back({asset.source, failure.what()});
             }
         }
     };
@@ -51,7 +51,7 @@ std::vector<std::string> AssetTables::add(std::vector<LoadedAsset> assets, Fonts
             addFont(asset.source.name(), *description, fonts);
     });
     unlistSheets();
-    return errors;
+    return failures;
 }
 
 TexturePtr AssetTables::texture(std::string_view name) const {

@@ -24,8 +24,8 @@ struct AssetTables {
     /// The atlases' frames, and the pictures that are no sheet of an atlas or a font.
     TexturesByName textures;
 
-    /// Takes the files of one load in the order of their queue, and gives the errors of those that it had to refuse.
-    std::vector<std::string> add(std::vector<LoadedAsset> assets, Fonts& fonts);
+    /// Takes the files of one load in the order of their queue, and gives those that it had to refuse.
+    std::vector<LoadFailure> add(std::vector<LoadedAsset> assets, Fonts& fonts);
     /// Null when it is in neither `textures` nor `pictures`.
     TexturePtr texture(std::string_view name) const;
 
