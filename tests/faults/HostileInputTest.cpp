@@ -63,7 +63,7 @@ TEST_F(HostileInput, APackThatWouldExhaustTheMemoryIsLeft) {
         int copies;
         std::string bytes;
         std::string cause;
-    } cases[] = {{"sounds/{}.png", 20, hugePicture, "The pack of quillora is too large to load"},
+    } cases[] = {{"sounds/{}.png", 20, hugePicture, "The pack of quillora cannot be used: it is too large"},
                  {"config/{}.json", 1, std::string(40 << 20, ' '), "more than 1024 MiB"},
                  {"config/quillora.json", 1, DEEP_NESTING, "nests deeper"}};
     for (const auto& [file, copies, bytes, cause] : cases) {

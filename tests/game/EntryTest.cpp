@@ -76,7 +76,7 @@ TEST_F(SlotEntry, TexturesComeFromTheChosenScaleEvenIfTheGamesIdBeginsWithConfig
     EXPECT_NEAR(shown("preloader").width(), 640, 0.5);
 }
 
-TEST_F(SlotEntry, AnUnusablePackLeadsBackToTheMenuWithoutTheExitRequest) {
+TEST_F(SlotEntry, AnUnusablePackLeadsBackToTheMenuAndIsTakenAway) {
     const Json whole = config;
     const std::pair<const char*, const char*> faults[] = {{"", "NO CONFIG FOR THE quillora"},
                                                           {"/game", "\"game\""},
@@ -95,8 +95,10 @@ TEST_F(SlotEntry, AnUnusablePackLeadsBackToTheMenuWithoutTheExitRequest) {
         EXPECT_EQ(screen(), "menu") << missing;
         EXPECT_FALSE(find("preloader"));
         EXPECT_EQ(shownBalance(), START);
+        EXPECT_EQ(notice(), lobbyText("errorGameDownloadFailed"));
+        EXPECT_FALSE(files.exists(packFolder("quillora")));
     }
-    EXPECT_EQ(sent(EXIT), 0);
+    EXPECT_EQ(sent(EXIT), std::size(faults));
 }
 
 TEST_F(SlotEntry, AnIncompleteInitReplyIsNotAppliedAndTheServerIsToldOfTheExit) {

@@ -231,23 +231,40 @@ TEST_F(GameHosting, AReadableRemoteConfigurationBeatsTheStoredOne) {
     EXPECT_EQ(engine().frameRate(), 30);
 }
 
-TEST_F(GameHosting, AnUnusableConfigurationBringsTheMenuBackWithoutAnExitRequest) {
+TEST_F(GameHosting, AnUnusableConfigurationIsLeftOnceTheServerHasOpenedTheGame) {
     Json otherKind = core::parseJson(pack.files[pack.configFile()]);
     Json sizeless = otherKind;
     otherKind["gameType"] = "bingoGame";
     sizeless["ui"]["ui"]["width"] = 0;
-    for (const char* error : {"LOADER ERROR", "NO CONFIG FOR THE quillora", "not that of a slotGame", "\"width\""})
+    for (const char* error : {"quillora.json: not valid JSON", "not that of a slotGame", "\"width\""})
         expectWarning(error);
     logInWithPack();
-    server.holdReplies();
+    const auto& replies = record(server.replying);
     for (const std::string& config : {std::string("{"), otherKind.dump(), sizeless.dump()}) {
-        files.writeScratch(packFolder(pack.id) / pack.configFile(), config);
+        pack.files[pack.configFile()] = config;
+        for (const auto& [path, bytes] : pack.files)
+            files.writeScratch(packFolder(pack.id) / path, bytes);
+        const auto exits = server.requestsOf("/slotgame/exit").size();
+        server.holdReplies();
         choose();
+        run(1);
+        EXPECT_EQ(screen(), "game");
+        EXPECT_TRUE(preloader());
+
+        EXPECT_EQ(server.requestsOf("/slotgame/exit").size(), exits);
+        server.releaseReplies();
         runUntil(screenIs("menu"));
+        Json token;
+        for (const Json& reply : replies)
+            if (reply.value("cmd", "") == "/slotgame/init")
+                token = reply["data"]["response"]["gameToken"];
+        ASSERT_EQ(server.requestsOf("/slotgame/exit").size(), exits + 1);
+        EXPECT_EQ(server.requestsOf("/slotgame/exit").back().at("gameToken"), token);
+        EXPECT_EQ(notice(), lobbyText("errorGameDownloadFailed"));
+        EXPECT_FALSE(files.exists(packFolder(pack.id)));
         EXPECT_FALSE(preloader());
         EXPECT_TRUE(get<ILobbySoundService>().active());
     }
-    EXPECT_THAT(server.requestsOf("/slotgame/exit"), IsEmpty());
 }
 
 TEST_F(GameHosting, WithTheSocketDownTheEntryStopsAndTheLobbyKeepsItsSound) {

@@ -27,6 +27,8 @@ public:
     bool gameResumed = false;
     /// The pack's configuration has been read, so the next batch that completes holds its textures and sounds.
     bool packConfigurationRead = false;
+    /// A file of the pack failed to load: the game ends instead of starting, once the server has opened it.
+    bool packUnusable = false;
     /// Owns the listeners and delayed calls that must not outlive the game.
     core::Scope scope;
 

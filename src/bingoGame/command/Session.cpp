@@ -51,6 +51,8 @@ void BingoGameServerInitReceivedCommand::execute() const {
     commands.execute<ConfigureBingoGameWithServerConfig>(received);
     if (!state.ended())
         state.setGameConfiguredWithServerConfig(true);
+    if (!state.ended() && state.packUnusable)
+        commands.execute<game::LeaveUnusablePackCommand>();
 }
 
 void ConfigureBingoGameWithServerConfig::execute() const {

@@ -21,16 +21,20 @@
 #include "game/slotGame/view/payLine/WinLineBoxManager.hpp"
 #include "lobby/command/ConfigureSounds.hpp"
 #include "lobby/command/GameHosting.hpp"
+#include "lobby/command/GamePacks.hpp"
 #include "lobby/command/UISettings.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/vo/AssetLocation.hpp"
+#include "lobby/model/vo/EventRecords.hpp"
 #include "lobby/model/vo/UISettings.hpp"
 #include "lobby/model/vo/Vocabulary.hpp"
 #include "lobby/service/LoaderService.hpp"
 #include "lobby/service/SoundService.hpp"
 #include "lobby/view/GamePreloader.hpp"
 #include "ui/model/vo/UILayer.hpp"
+
+#include <fmt/core.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -51,17 +55,41 @@ bool GameAssetsLoadedGuard::approve() const {
 }
 
 void GameAssetsLoadedCommand::execute() const {
-    if (loader.assetManager().lastLoadTooLarge()) {
-        return commands.execute<AbortGameCommand>(AbortGameVO{
-            .reason = "The pack of " + currentGameId(gameManager) + " is too large to load", .sendExitGame = false});
-    }
+    if (const auto fault = faultOfBatch())
+        return refusePack(*fault);
     if (std::exchange(state.packConfigurationRead, true))
         return takeTexturesAndSounds();
     try {
         takeConfiguration();
     } catch (const std::exception& fault) {
-        commands.execute<AbortGameCommand>(AbortGameVO{.reason = fault.what(), .sendExitGame = false});
+        refusePack(fault.what());
     }
+}
+
+/// The remote copy of the configuration is no part of the pack: without it, the pack's own serves.
+std::optional<std::string> GameAssetsLoadedCommand::faultOfBatch() const {
+    const engine::AssetManager& assets = loader.assetManager();
+    if (assets.lastLoadTooLarge())
+        return "it is too large to load";
+    const std::string sounds = GameAssetName::folder(currentGameId(gameManager), GameAssetName::SOUNDS_SUFFIX);
+    std::vector<engine::LoadFailure> failures = assets.lastLoadFailures();
+    std::erase_if(failures, [&sounds](const engine::LoadFailure& failure) {
+        const std::optional<engine::AssetKind> kind = failure.source.kind();
+        return failure.source.remote || kind == engine::AssetKind::Sound ||
+               (!kind && failure.source.location.ends_with(sounds));
+    });
+    if (failures.empty())
+        return std::nullopt;
+    if (failures.size() == 1)
+        return failures.front().text();
+    return fmt::format("{} of its files did not load, the first {}", failures.size(), failures.front().text());
+}
+
+void GameAssetsLoadedCommand::refusePack(std::string_view fault) const {
+    logger.error("The pack of {} cannot be used: {}", currentGameId(gameManager), fault);
+    state.packUnusable = true;
+    if (state.gameConfiguredWithServerConfig())
+        commands.execute<LeaveUnusablePackCommand>();
 }
 
 void GameAssetsLoadedCommand::takeConfiguration() const {
@@ -90,6 +118,14 @@ lobby::UISettingsVO& GameAssetsLoadedCommand::uiSettings() const {
     if (!config || !config->ui)
         throw std::runtime_error("The configuration of " + currentGameId(gameManager) + " has no \"ui.ui\"");
     return *config->ui;
+}
+
+void LeaveUnusablePackCommand::execute() const {
+    if (!gameManager.currentGame())
+        return;
+    const lobby::GameDownloadVO pack{.gameId = currentGameId(gameManager)};
+    commands.execute<DestroyGameCommand>(DestroyGameVO{.force = true});
+    commands.execute<lobby::DiscardGamePackCommand>(pack);
 }
 
 void ConfigureTargetedCodesCommand::execute() const {

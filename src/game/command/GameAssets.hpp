@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace korvane::core {
 class CommandMap;
 class Logger;
@@ -46,10 +50,12 @@ struct GameAssetsLoadedGuard {
     bool approve() const;
 };
 
-/// Takes a completed batch. A configuration that cannot be read ends the game.
+/// Takes a completed batch. A configuration, a locale or a picture that did not load, or a configuration that cannot be
+/// read, makes the pack unusable; a sound that did not load is only missed.
 struct GameAssetsLoadedCommand {
     baseGame::IBaseGameStateModel& state;
     core::CommandMap& commands;
+    core::Logger& logger;
     const lobby::GameManagerModel& gameManager;
     lobby::IGameLoaderService& loader;
     const SlotConfigModel& slotConfig;
@@ -58,9 +64,20 @@ struct GameAssetsLoadedCommand {
     void execute() const;
 
 private:
+    std::optional<std::string> faultOfBatch() const;
+    void refusePack(std::string_view fault) const;
     void takeConfiguration() const;
     void takeTexturesAndSounds() const;
     lobby::UISettingsVO& uiSettings() const;
+};
+
+/// Ends a game whose pack is unusable as leaving it would, and has the lobby take the pack away. It waits for the
+/// server to have opened the game, so that the exit names it.
+struct LeaveUnusablePackCommand {
+    const lobby::GameManagerModel& gameManager;
+    core::CommandMap& commands;
+
+    void execute() const;
 };
 
 /// Reads the pack's test codes. A pack without the file has none.

@@ -70,6 +70,8 @@ void SlotGameServerInitReceivedCommand::execute() const {
     }
     commands.execute<ConfigureSlotGameWithServerConfig>(received);
     state.setGameConfiguredWithServerConfig(true);
+    if (state.packUnusable)
+        commands.execute<LeaveUnusablePackCommand>();
 }
 
 void ConfigureSlotGameWithServerConfig::execute() const {

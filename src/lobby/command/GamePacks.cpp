@@ -48,6 +48,12 @@ void GameDownloadFailedCommand::execute() const {
     notifications.showNotificationMessage(locale.getMessage(LobbyMessageID::ERROR_GAME_DOWNLOAD_FAILED));
 }
 
+void DiscardGamePackCommand::execute() const {
+    packs.deleteGame(pack.gameId);
+    gameList.gameRemoved(pack.gameId);
+    notifications.showNotificationMessage(locale.getMessage(LobbyMessageID::ERROR_GAME_DOWNLOAD_FAILED));
+}
+
 void GameMenuScreenChangedCommand::execute() const {
     menu.currentPage = changed.currentScreen;
 }

@@ -60,6 +60,17 @@ struct GameDownloadFailedCommand {
     void execute() const;
 };
 
+/// Takes away a pack that does not load whole, so that the menu offers its download again, and says so.
+struct DiscardGamePackCommand {
+    const GameDownloadVO& pack;
+    GameListModel& gameList;
+    IZipUtilService& packs;
+    const LobbyLocaleModel& locale;
+    NotificationModel& notifications;
+
+    void execute() const;
+};
+
 struct GameMenuScreenChangedCommand {
     const GameMenuScreenChangedVO& changed;
     GameMenuScreenModel& menu;

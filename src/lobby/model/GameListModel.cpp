@@ -36,6 +36,12 @@ void GameListModel::gameDownloadFailed() {
     setDownloading({});
 }
 
+void GameListModel::gameRemoved(std::string_view id) {
+    if (const auto found = _installed.find(id); found != _installed.end())
+        _installed.erase(found);
+    _gameListChanged.dispatch();
+}
+
 void GameListModel::setDownloading(std::string_view id) {
     _downloading = id;
     _gameListChanged.dispatch();

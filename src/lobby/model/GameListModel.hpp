@@ -35,6 +35,8 @@ public:
     void downloadStarted(std::string_view id);
     void downloadFinished(std::string_view id);
     void gameDownloadFailed();
+    /// The game's pack was taken away, so that its button offers the download again.
+    void gameRemoved(std::string_view id);
 
     bool isGameDownloadInProgress() const { return !_downloading.empty(); }
     /// The id of the game being downloaded or unpacked, or empty.

@@ -42,6 +42,19 @@ void ZipUtilService::deleteGameAssetsFolder() {
     clearScratch();
 }
 
+void ZipUtilService::deleteGame(std::string_view gameId) {
+    if (!isSafeGameId(gameId))
+        return;
+    try {
+        discard(gamesFolder() / gameId);
+    } catch (const std::exception& error) {
+        return _logger.warn("{}", error.what());
+    }
+    // A download keeps its archive in the scratch folder, and clears it itself.
+    if (_gameInProgress.empty())
+        clearScratch();
+}
+
 void ZipUtilService::downloadGame(std::string_view gameId) {
     _download.clear();
     _gameInProgress = gameId;

@@ -38,6 +38,8 @@ public:
     virtual void addRemoteAssetURL(std::string_view url) = 0;
     /// Removes every installed game.
     virtual void deleteGameAssetsFolder() = 0;
+    /// Removes one installed game, and leaves the others and a download under way as they are.
+    virtual void deleteGame(std::string_view gameId) = 0;
 };
 
 class ZipUtilService final : public IZipUtilService {
@@ -53,6 +55,7 @@ public:
     void downloadGame(std::string_view gameId) override;
     void addRemoteAssetURL(std::string_view url) override { _remoteAssetURL = url; }
     void deleteGameAssetsFolder() override;
+    void deleteGame(std::string_view gameId) override;
 
 private:
     void requestPack();
