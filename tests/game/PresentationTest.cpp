@@ -184,12 +184,16 @@ TEST_F(AllTogether, AnimatesEachLineThenShowsThemAllAndIgnoresTouches) {
                 ElementsAre("0.05 animate A", "2.05 stop, updateWin, show 2", "3.05 hide, updateWin", "3.10 end"));
 }
 
+// Until the doubler shows, so does the undoubled win.
 TEST_F(AllTogether, PresentsTheDoublerSymbolAfterTheOtherSpecialWin) {
     model().freeSpinPopUpActive = false;
     for (const auto& result : {std::vector{DOUBLER, AWARD}, std::vector{AWARD, DOUBLER}}) {
-        EXPECT_THAT(present(result), ElementsAre("0.05 animate S", "1.05 stop, updateWin, updateHalf, animate M",
+        EXPECT_THAT(present(result), ElementsAre("0.05 animate S", "1.05 stop, updateHalf, updateHalf, animate M",
                                                  "2.55 stop, updateWin", "2.60 end"));
     }
+    EXPECT_THAT(present({regular(2), DOUBLER}),
+                ElementsAre("0.05 animate A", "2.05 stop, updateHalf, show 2", "3.05 hide, updateHalf, animate M",
+                            "4.55 stop, updateWin", "4.60 end"));
 }
 
 TEST_F(AllTogether, StillShowsAWinWhoseLinesItIgnores) {

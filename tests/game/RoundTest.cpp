@@ -58,6 +58,7 @@ TEST_F(SlotRound, AWinIsShownByEitherPresentationAndOnlyThenCountedIntoTheBalanc
         ASSERT_GE(wins.size(), 2);
         EXPECT_EQ(wins[wins.size() - 2].win, win / 2);
         EXPECT_EQ(wins.back().win, win);
+        EXPECT_TRUE(std::ranges::is_sorted(wins, {}, &lobby::WinVO::win)) << "a win shown never falls";
 
         reach(S::GAME_IDLE);
         EXPECT_EQ(shownBalance(), server.balance());

@@ -16,6 +16,14 @@ bool PaylineAnimationHandler::isRegularKind(const PayLineVO& line) {
            line.type == LineWinType::FREE_SPIN_INSIDE_WIN_EXPAND_SYMBOLS;
 }
 
+bool PaylineAnimationHandler::isDoubler(const PayLineVO& line) {
+    return line.type == lobby::LineWinType::DOUBLER;
+}
+
+std::string_view PaylineAnimationHandler::shownBefore(bool doublerAhead) {
+    return doublerAhead ? ApplyPendingWinType::UPDATE_HALF_DONT_APPLY : ApplyPendingWinType::UPDATE_WIN_DONT_APPLY;
+}
+
 void PaylineAnimationHandler::addAwardPopUp(PayLineTimeline& timeline, const PayLineVO& line) const {
     if (!_timing.freeSpinPopUpActive)
         return;

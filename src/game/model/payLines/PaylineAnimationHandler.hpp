@@ -44,6 +44,9 @@ protected:
     using Action = PayLineStep::Action;
 
     static bool isRegularKind(const PayLineVO& line);
+    static bool isDoubler(const PayLineVO& line);
+    /// The win to be shown is the doubled one, so until the doubler's step a win shown is half of it: the lines' own.
+    static std::string_view shownBefore(bool doublerAhead);
 
     const PayLineTiming& timing() const { return _timing; }
     /// Announces awarded free spins, if the game has that pop-up.

@@ -14,8 +14,9 @@ public:
     void stopPaylines(bool = false) override {}
 
 private:
-    void addAllLines(PayLineTimeline& timeline, const std::vector<PayLineVO>& lines) const;
-    void addSpecial(PayLineTimeline& timeline, const PayLineVO& line) const;
+    void addAllLines(PayLineTimeline& timeline, const std::vector<PayLineVO>& lines, bool doublerAhead) const;
+    /// Clears `doublerAhead` once the doubler is presented.
+    void addSpecial(PayLineTimeline& timeline, const PayLineVO& line, bool& doublerAhead) const;
 };
 
 } // namespace korvane::game

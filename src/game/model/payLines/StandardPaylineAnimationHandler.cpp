@@ -18,8 +18,9 @@ void StandardPaylineAnimationHandler::animate(const std::vector<PayLineVO>& resu
     }
 
     std::ranges::stable_sort(special, std::greater(), &PayLineVO::line);
+    bool doublerAhead = std::ranges::any_of(special, isDoubler);
     for (const PayLineVO& line : special)
-        addSpecial(timeline, line, extraScatter, isFreeSpin);
+        addSpecial(timeline, line, extraScatter, isFreeSpin, doublerAhead);
 
     _hasSpecialLines = !special.empty();
     play(std::move(timeline));
@@ -47,10 +48,12 @@ void StandardPaylineAnimationHandler::addRegular(PayLineTimeline& timeline, cons
 }
 
 void StandardPaylineAnimationHandler::addSpecial(PayLineTimeline& timeline, const PayLineVO& line, bool extraScatter,
-                                                 bool isFreeSpin) const {
-    const bool doubler = line.type == lobby::LineWinType::DOUBLER;
-    if (doubler)
+                                                 bool isFreeSpin, bool& doublerAhead) const {
+    const bool doubler = isDoubler(line);
+    if (doubler) {
         timeline.updateWin(ApplyPendingWinType::UPDATE_HALF_DONT_APPLY);
+        doublerAhead = false;
+    }
     timeline.add(Action::AnimateSymbol, line);
     timeline.wait(timeOfSpecial(line));
 
@@ -58,13 +61,13 @@ void StandardPaylineAnimationHandler::addSpecial(PayLineTimeline& timeline, cons
     if (doubler) {
         timeline.updateWin();
     } else if (line.type == lobby::LineWinType::FREE_SPIN) {
-        timeline.updateWin();
+        timeline.updateWin(shownBefore(doublerAhead));
         addAwardPopUp(timeline, line);
         if (extraScatter)
             addExtraScatterSequence(timeline);
     } else {
         timeline.add(Action::StopSymbolAnimations);
-        timeline.updateWin(isFreeSpin ? ApplyPendingWinType::UPDATE_WIN_DONT_APPLY : ApplyPendingWinType::APPLY_WIN);
+        timeline.updateWin(doublerAhead || isFreeSpin ? shownBefore(doublerAhead) : ApplyPendingWinType::APPLY_WIN);
     }
 }
 

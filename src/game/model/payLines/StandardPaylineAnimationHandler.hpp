@@ -22,7 +22,9 @@ public:
 
 private:
     void addRegular(PayLineTimeline& timeline, const PayLineVO& line) const;
-    void addSpecial(PayLineTimeline& timeline, const PayLineVO& line, bool extraScatter, bool isFreeSpin) const;
+    /// Clears `doublerAhead` once the doubler is presented.
+    void addSpecial(PayLineTimeline& timeline, const PayLineVO& line, bool extraScatter, bool isFreeSpin,
+                    bool& doublerAhead) const;
     void addExtraScatterSequence(PayLineTimeline& timeline) const;
     double timeOfSpecial(const PayLineVO& line) const;
 
