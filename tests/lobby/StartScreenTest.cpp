@@ -82,6 +82,27 @@ TEST_F(StartScreen, APasswordLoginNeedsBothFieldsAndLeavesNothingOnTheOverlay) {
     EXPECT_THAT(engine().nativeOverlay().children(), IsEmpty());
 }
 
+TEST_F(StartScreen, EnterSignsInOnceFromEitherFieldOrMovesToTheOneStillEmpty) {
+    openForm();
+    const auto& logins = record<LoginRequested>();
+    const auto enter = [this] { press({.code = platform::KeyCode::ENTER}); };
+    tap("textUsername");
+    type("demo");
+    enter();
+    EXPECT_TRUE(field("textPassword").focused());
+    EXPECT_THAT(logins, IsEmpty());
+
+    type("demo");
+    server.holdReplies();
+    enter();
+    enter();
+    tap("textUsername");
+    enter();
+    EXPECT_THAT(logins, SizeIs(1));
+    server.releaseReplies();
+    runUntil(screenIs("menu"));
+}
+
 TEST_F(StartScreen, ARefusedLoginHidesTheFieldsBehindItsMessageAndUnlocksThemAtOk) {
     openForm();
     fillIn("demo", "wrong");

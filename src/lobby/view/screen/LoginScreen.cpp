@@ -8,6 +8,8 @@
 #include "lobby/model/vo/LobbyLayerName.hpp"
 #include "lobby/view/NamedChildren.hpp"
 
+#include <algorithm>
+
 namespace korvane::lobby {
 
 using Layer = LoginScreenLayerName;
@@ -38,6 +40,7 @@ void LoginScreen::init() {
     for (const Field& field : _fields) {
         _engine.nativeOverlay().addChild(field);
         field->setVisible(true); // a message may have hidden it before the form was closed
+        field->enterPressed.add(_listeners, [this] { submit(); });
     }
     if (_frameBoxesLogin) {
         _frameBoxesLogin->touched().add(_listeners, [this](const engine::TouchEvent& touch) {
@@ -66,6 +69,17 @@ void LoginScreen::setLoginEnabled(bool enabled) {
         field->selectable = enabled;
         field->setEditable(enabled);
     }
+}
+
+/// Enter signs in as the button would, or else moves to the field still empty.
+void LoginScreen::submit() {
+    if (_buttonLogin && !_buttonLogin->enabled())
+        return;
+    const auto empty = std::ranges::find_if(_fields, [](const Field& field) { return field->text().empty(); });
+    if (empty == _fields.end())
+        requestLogin();
+    else
+        (*empty)->focus();
 }
 
 void LoginScreen::requestLogin() {

@@ -31,6 +31,7 @@ private:
     using Field = std::shared_ptr<engine::NativeTextField>;
 
     Field takeField(std::string_view fieldName);
+    void submit();
     void requestLogin();
     void focusFieldAt(double stageY) const;
 
