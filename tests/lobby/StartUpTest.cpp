@@ -156,10 +156,12 @@ TEST_F(StartUp, NeverStopsWithoutAWord) {
     expectStop(StartUpFailureVO::DAMAGED, "tlas");
     store.remove(StorePath::lobbyLocale("eng"));
     expectStop(StartUpFailureVO::DAMAGED, " there is no valid locale object for locale: eng");
-    store.put(StorePath::LOBBY_CONFIG, "{\"config\":");
+    store.put(StorePath::LOBBY_CONFIG, "<html>");
     expectStop(StartUpFailureVO::DAMAGED, "lobby json has errors");
-    store.put(StorePath::FOLDER_INDEX, "{}");
-    expectStop(StartUpFailureVO::DAMAGED, settings.config.folderIndexUrl);
+    for (const std::string index : {"{}", "<html>", "{\"files\": 7}"}) {
+        store.put(StorePath::FOLDER_INDEX, index);
+        expectStop(StartUpFailureVO::DAMAGED, settings.config.folderIndexUrl);
+    }
     store.remove(StorePath::FOLDER_INDEX);
     expectStop(StartUpFailureVO::UNREACHABLE, settings.config.folderIndexUrl);
 }

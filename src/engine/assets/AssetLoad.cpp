@@ -15,11 +15,14 @@ void failLater(platform::Workers& workers, core::Scope& owner, const std::string
 }
 
 void download(const AssetReader& reader, core::Scope& owner, const std::string& url, AssetKind kind,
-              const std::shared_ptr<LoadBudget>& budget, AssetReader::Done done) {
-    auto decode = [&workers = reader.workers, &owner, kind, budget,
-                   done = std::move(done)](platform::HttpResponse response) {
-        if (response.error)
+              const std::shared_ptr<LoadBudget>& budget, AssetReader::Done done, AssetReader::Unreached unreached) {
+    auto decode = [&workers = reader.workers, &owner, kind, budget, done = std::move(done),
+                   unreached = std::move(unreached)](platform::HttpResponse response) {
+        if (response.error) {
+            if (unreached)
+                unreached();
             return failLater(workers, owner, response.error->text, done);
+        }
         workers.run(
             owner, [kind, budget, body = std::move(response.body)] { return decodeAsset(kind, body, *budget); }, done);
     };
@@ -29,13 +32,13 @@ void download(const AssetReader& reader, core::Scope& owner, const std::string& 
 } // namespace
 
 void AssetReader::read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind,
-                       const std::shared_ptr<LoadBudget>& budget, Done done) const {
+                       const std::shared_ptr<LoadBudget>& budget, Done done, Unreached unreached) const {
     if (!kind)
         return failLater(workers, owner, "the extension names no known kind of file", std::move(done));
     if (source.remote && !platform::isWebAddress(source.location))
         return failLater(workers, owner, "not an HTTP or HTTPS address", std::move(done));
     if (source.remote)
-        return download(*this, owner, source.location, *kind, budget, std::move(done));
+        return download(*this, owner, source.location, *kind, budget, std::move(done), std::move(unreached));
 
     auto readFile = [&disk = files, path = platform::Path(source.location), kind = *kind, budget] {
         return kind == AssetKind::Video ? AssetContent(path) : decodeAsset(kind, disk.read(path), *budget);
@@ -86,9 +89,12 @@ void AssetLoad::readAll(Listing listing) {
 
     _sources = std::move(listing.files);
     _contents.resize(_sources.size());
+    _unreached.resize(_sources.size());
     for (std::size_t index = 0; index < _sources.size(); ++index)
-        _reader.read(_work, _sources[index], _sources[index].kind(), _budget,
-                     [this, index](platform::Result<AssetContent> result) { onRead(index, std::move(result)); });
+        _reader.read(
+            _work, _sources[index], _sources[index].kind(), _budget,
+            [this, index](platform::Result<AssetContent> result) { onRead(index, std::move(result)); },
+            [this, index] { _unreached[index] = true; });
     if (_sources.empty())
         finish();
 }
@@ -97,10 +103,13 @@ void AssetLoad::onRead(std::size_t index, platform::Result<AssetContent> result)
     const auto alive = shared_from_this();
     if (tooLarge())
         return refuse();
-    if (result.value)
+    if (result.value) {
         _contents[index] = std::move(result.value);
-    else
+    } else {
+        if (_unreached[index])
+            tell(_handlers.onUnreached, _sources[index].location);
         fail({_sources[index], result.error});
+    }
 
     if (++_readCount < _sources.size())
         tell(_handlers.onProgress, static_cast<double>(_readCount) / static_cast<double>(_sources.size()));

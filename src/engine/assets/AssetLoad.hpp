@@ -13,6 +13,8 @@ namespace korvane::engine {
 /// Gets single files and decodes them on the workers.
 struct AssetReader {
     using Done = std::function<void(platform::Result<AssetContent>)>;
+    /// Told that a remote file did not arrive, before `Done` is.
+    using Unreached = std::function<void()>;
 
     platform::IFiles& files;
     platform::IHttp& http;
@@ -20,7 +22,7 @@ struct AssetReader {
 
     /// `done` runs later, unless `owner` has ended by then. Without a kind, the file fails.
     void read(core::Scope& owner, const AssetSource& source, std::optional<AssetKind> kind,
-              const std::shared_ptr<LoadBudget>& budget, Done done) const;
+              const std::shared_ptr<LoadBudget>& budget, Done done, Unreached unreached = {}) const;
 };
 
 /// One run over a queue: it opens up the folders, reads all files at once, and hands them over in the queue's order.
@@ -65,6 +67,7 @@ private:
     std::vector<AssetSource> _sources;
     std::vector<std::optional<AssetContent>> _contents;
     std::vector<LoadFailure> _failures;
+    std::vector<bool> _unreached;
     std::size_t _readCount = 0;
     core::Scope _work;
 };

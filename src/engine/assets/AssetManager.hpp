@@ -36,6 +36,9 @@ struct LoadHandlers {
     std::function<void(double ratio)> onProgress;
     /// Once for each file that fails, with its path or address and the cause.
     std::function<void(const std::string& error)> onError;
+    /// Optional. Once for each remote file that did not arrive, with its address, before its `onError`. A file that
+    /// arrives and cannot be read is not among them.
+    std::function<void(const std::string& address)> onUnreached;
 };
 
 /// A store of loaded files, each known by its file name less the last extension, with a table for each kind.

@@ -47,22 +47,28 @@ void InitializeServicesBeforeAssetManagerStartsToLoadCommand::execute() const {
 }
 
 void LoadLobbyConfigCommand::execute() const {
-    const auto loadError = std::make_shared<std::string>();
-    auto loadListedFiles = [&map = commands, &files = loader, address = config.folderIndexUrl, loadError] {
+    struct Outcome {
+        std::string error;
+        bool unreached = false;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    auto loadListedFiles = [&map = commands, &files = loader, address = config.folderIndexUrl, outcome] {
         const core::SharedJson index = files.assetManager().object(LobbyAssetName::REMOTE_FOLDER_INDEX);
         std::vector<std::string> listed;
-        if (!loadError->empty())
-            map.execute<StartUpFailedCommand>(StartUpFailureVO{StartUpFailureVO::UNREACHABLE, *loadError});
+        if (outcome->unreached)
+            map.execute<StartUpFailedCommand>(StartUpFailureVO{StartUpFailureVO::UNREACHABLE, outcome->error});
         else if (!index || !core::fill(listed, core::at(*index, "files")))
-            map.execute<StartUpFailedCommand>(
-                StartUpFailureVO{StartUpFailureVO::DAMAGED, address + " is no folderIndex.json with a list \"files\""});
+            map.execute<StartUpFailedCommand>(StartUpFailureVO{
+                StartUpFailureVO::DAMAGED,
+                outcome->error.empty() ? address + " is no folderIndex.json with a list \"files\"" : outcome->error});
         else
             files.loadRemoteFiles(listed, AssetComponent::LOBBY_CONFIG);
     };
     loader.assetManager().enqueueUrl(config.folderIndexUrl);
     loader.assetManager().loadQueue(state.startUp,
                                     {.onComplete = std::move(loadListedFiles),
-                                     .onError = [loadError](const std::string& error) { *loadError = error; }});
+                                     .onError = [outcome](const std::string& error) { outcome->error = error; },
+                                     .onUnreached = [outcome](const std::string&) { outcome->unreached = true; }});
 }
 
 void LobbyAssetsLoadedCommand::execute() const {
