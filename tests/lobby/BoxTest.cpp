@@ -123,7 +123,7 @@ TEST_F(Boxes, TheInfoBoxOpensEachConfiguredPageOnceATap) {
     tap("buttonInfo");
     close();
     tap("buttonInfo");
-    EXPECT_THAT(textOf("textVersionNumber"), testing::MatchesRegex("Version: [0-9.]+"));
+    EXPECT_THAT(textOf("textVersionNumber"), testing::MatchesRegex("Version [0-9.]+"));
     for (const char* button : {"buttonSupport", "buttonTerms", "buttonPrivacyPolicy"})
         tap(button);
     EXPECT_THAT(openedUrls, ElementsAre(testing::EndsWith("/support"), testing::EndsWith("/privacy")));

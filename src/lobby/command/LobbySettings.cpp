@@ -14,7 +14,9 @@
 #include "lobby/service/LoaderService.hpp"
 #include "lobby/service/ZipUtilService.hpp"
 #include "net/service/SocketService.hpp"
+#include "ui/model/vo/Vocabulary.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvane::lobby {
@@ -124,6 +126,47 @@ void PopulateLobbySettingsCommand::execute() const {
 void PopulateLobbyTextures::execute() const {
     assets->textureScale = lobby.uiConfig.ui.scaleFactorUsed.value();
     lobby.assetManager = assets;
+}
+
+namespace {
+
+struct LayerLocaliser {
+    const LobbyLocaleVO& texts;
+    const engine::AssetManager& assets;
+    std::string suffix;
+
+    void picture(std::string& name) const {
+        if (std::string local = name + suffix; !name.empty() && assets.texture(local))
+            name = std::move(local);
+    }
+
+    void operator()(ui::UILayerVO& layer) const {
+        if (const MessageLocaleVO* text = findMessage(texts.messages, layer.name)) {
+            if (layer.id == ui::UILayerID::TOOLKIT_BUTTON)
+                layer.label = text->message;
+            else if (layer.id == ui::UILayerID::TEXT_FIELD && layer.textField)
+                layer.textField->text = text->message;
+            else
+                layer.text = text->message;
+        }
+        picture(layer.texture);
+        if (layer.upState)
+            picture(layer.upState->texture);
+        for (ui::ButtonStateVO* state : {&layer.downState, &layer.overState, &layer.disabledState})
+            picture(state->texture);
+        std::ranges::for_each(layer.children, *this);
+    }
+};
+
+} // namespace
+
+void LocaliseLobbyLayersCommand::execute() const {
+    const LayerLocaliser localise{.texts = locale.localeVO, .assets = *assets, .suffix = "@" + locale.locale()};
+    LobbyUIConfigVO& ui = lobby.uiConfig;
+    std::ranges::for_each(ui.lobby, localise);
+    std::ranges::for_each(ui.gameMenu, localise);
+    for (UINotificationVO& box : ui.notification)
+        std::ranges::for_each(box.notificationUI, localise);
 }
 
 void ConfigureLobbyLocaleCommand::execute() const {

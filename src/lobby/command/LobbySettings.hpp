@@ -47,6 +47,17 @@ struct PopulateLobbyTextures {
     void execute() const;
 };
 
+/// Puts the lobby's layers into the chosen language before any screen is built from them. A layer that the locale has a
+/// screen text for, under the layer's name, shows that text (a toolkit button as its label), and a picture "name" is
+/// "name@<locale>" wherever the lobby's textures hold one, as for words drawn into a button.
+struct LocaliseLobbyLayersCommand {
+    engine::AssetManager* const& assets;
+    LobbyModel& lobby;
+    const LobbyLocaleModel& locale;
+
+    void execute() const;
+};
+
 /// Takes the texts of the chosen language from the loaded files. Throws when they hold none.
 struct ConfigureLobbyLocaleCommand {
     engine::AssetManager* const& assets;

@@ -92,6 +92,7 @@ void LobbyAssetsLoadedCommand::applyRemoteFiles() const {
 
 void LobbyAssetsLoadedCommand::applyPackagedAssets() const {
     commands.execute<PopulateLobbyTextures>(&loader.assetManager());
+    commands.execute<LocaliseLobbyLayersCommand>(&loader.assetManager());
     commands.execute<ConfigureLobbyThemeCommand>();
     commands.execute<ConfigureSoundsCommand>(&loader.assetManager());
     state.setAssetsLoaded();

@@ -1,13 +1,21 @@
 #include "lobby/view/box/PopUpBoxes.hpp"
 
+#include "core/Text.hpp"
 #include "engine/text/TextField.hpp"
 #include "lobby/model/vo/LobbyLayerName.hpp"
 
 namespace korvane::lobby {
 
+/// The field's own text, in the player's language, says where the number goes.
 void InfoBox::writeAppVersion(const std::string& appVersion) {
-    if (const auto field = child<engine::TextField>(LobbyLayerName::TEXT_VERSION_NUMBER))
-        field->setText("Version: " + appVersion);
+    const auto field = child<engine::TextField>(LobbyLayerName::TEXT_VERSION_NUMBER);
+    if (!field)
+        return;
+    if (!_versionPattern)
+        _versionPattern = field->text();
+    field->setText(core::contains(*_versionPattern, VERSION_PLACEHOLDER)
+                       ? core::replacedFirst(*_versionPattern, VERSION_PLACEHOLDER, appVersion)
+                       : appVersion);
 }
 
 ButtonPtr InfoBox::buttonSupport() const {

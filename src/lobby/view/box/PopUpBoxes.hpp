@@ -4,6 +4,9 @@
 #include "lobby/signal/SessionEvents.hpp"
 #include "lobby/view/box/NotificationBox.hpp"
 
+#include <optional>
+#include <string>
+
 /// The boxes of the lobby's own flows. A button that a layout lacks is null, and logged as an error.
 namespace korvane::lobby {
 
@@ -23,6 +26,11 @@ public:
     ButtonPtr buttonSupport() const override;
     ButtonPtr buttonTerms() const override;
     ButtonPtr buttonPrivacyPolicy() const override;
+
+private:
+    static constexpr std::string_view VERSION_PLACEHOLDER = "%version";
+
+    std::optional<std::string> _versionPattern;
 };
 
 class ISettingsBox : public virtual INotification {
