@@ -39,6 +39,12 @@ Json tidied(const Json& value) {
 }
 
 /// A number from 0 to 1 that depends only on the arguments.
+/// How many characters, not bytes, the text holds.
+std::ptrdiff_t lettersIn(const Json& value) {
+    const std::string text = toText(value);
+    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
 double chance(const Arguments& arguments) {
     std::string text;
     for (const Json& argument : arguments)
@@ -68,6 +74,7 @@ Json call(const std::string& name, const Arguments& arguments) {
         {"max", [&] { return std::max(number(0), number(1)); }},
         {"rand", [&] { return chance(arguments); }},
         {"len", [&] { return argument(0).size(); }},
+        {"letters", [&] { return lettersIn(argument(0)); }},
         {"text", [&] { return toText(argument(0)); }},
         {"pad", [&] { return fmt::format("{:0>{}}", toText(argument(0)), tidied(argument(1)).get<int>()); }},
     };

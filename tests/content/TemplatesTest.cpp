@@ -25,6 +25,7 @@ TEST_F(Templates, ExpressionsKeepTheirTypeAndWriteTidyNumbers) {
         {"{{n >= 7 && !game.pays[0] == false}}", "true"},
         {"{{game.pays}}", "[5,20]"},
         {"{{'ball' + pad(n, 3)}}", R"("ball007")"},
+        {"{{letters('POVEŽI SE')}} {{len(game.pays)}}", R"("9 2")"},
         {"{{n > 9 ? missing.key[3] / 0 : text(n)}}", R"("7")"},
         {"{{rand(2) == rand(1 + 1) && rand(2) != rand(3)}}", "true"},
         {"${imageLayer}", R"("${imageLayer}")"},
