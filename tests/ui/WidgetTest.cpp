@@ -51,6 +51,7 @@ TEST_F(Widgets, AButtonTakesItsLooksAndItsLabelFromItsLayer) {
     using enum engine::ButtonState;
     for (const auto& [state, texture, scale, alpha] :
          {std::tuple{Down, "red", 0.8, 1.0}, {Over, "wide", 1.1, 1.0}, {Disabled, "frame1", 1.0, 0.25}}) {
+        built->setEnabled(state != Disabled);
         built->setState(state);
         EXPECT_EQ(built->skin().texture(), assets->texture(texture));
         EXPECT_EQ(built->content().scaleX(), scale);
@@ -69,6 +70,21 @@ TEST_F(Widgets, AToggleFlipsItsPictureAndLabelOnATapButOnlyATapTriggers) {
     EXPECT_EQ(toggle->text(), "ON");
     EXPECT_EQ(pixels().argbAt(80, 80), 0xFF00FF00);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Widgets, ADisabledToggleShowsItsDisabledSkinAloneUntilItIsEnabledAgain) {
+    const auto toggle = button<ToggleButton>(R"("type": "toggleButton", "texture": "red",
+        "disabledState": {"texture": "frame1", "alpha": 1})");
+    toggle->setToggled(true);
+    const std::uint32_t live = pixels().argbAt(80, 80);
+    toggle->setEnabled(false);
+    const std::uint32_t disabled = pixels().argbAt(80, 80);
+    EXPECT_NE(disabled, live);
+    toggle->setTexture(engine::ButtonState::Disabled, assets->texture("red"));
+    EXPECT_EQ(pixels().argbAt(80, 80), live) << "the disabled skin, not the toggled picture, shows";
+    toggle->setEnabled(true);
+    EXPECT_TRUE(toggle->toggled());
+    EXPECT_EQ(pixels().argbAt(80, 80), 0xFFFF0000);
 }
 
 TEST_F(Widgets, ALongPressTogglesOnceAndItsReleaseIsNoTap) {

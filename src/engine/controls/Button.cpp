@@ -21,6 +21,10 @@ void Button::setEnabled(bool enabled) {
 }
 
 void Button::setState(ButtonState state) {
+    if (!_enabled)
+        state = ButtonState::Disabled;
+    else if (state == ButtonState::Disabled)
+        state = ButtonState::Up;
     if (std::exchange(_state, state) != state)
         showState();
 }

@@ -22,7 +22,8 @@ public:
     virtual void setEnabled(bool enabled);
 
     ButtonState state() const { return _state; }
-    /// Changes the look, and whether the touch under way can still tap; `enabled` stays as it is.
+    /// Changes the look, and whether the touch under way can still tap; `enabled` stays as it is. The look always says
+    /// whether the button responds: a disabled one stays `Disabled`, and an enabled one is never shown so.
     void setState(ButtonState state);
 
     /// Null for a state without a texture of its own, which shows that of `Up`.

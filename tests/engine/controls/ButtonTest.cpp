@@ -86,6 +86,28 @@ TEST_F(EngineButton, EachStateHasItsLook) {
     EXPECT_TRUE(sameColor(colorAt(50, 25), 0x800000));
 }
 
+// So that a button that looks usable responds, and one that looks disabled does nothing.
+TEST_F(EngineButton, OnlyADisabledButtonLooksDisabledAndItLooksNothingElse) {
+    button->setTexture(ButtonState::Disabled, Texture::solid(100, 50, BLUE));
+    for (const ButtonState state : {ButtonState::Disabled, ButtonState::Down, ButtonState::Over}) {
+        button->setState(state);
+        EXPECT_EQ(button->state(), state == ButtonState::Disabled ? ButtonState::Up : state);
+        EXPECT_EQ(colorAt(50, 25), RED);
+    }
+    button->setEnabled(false);
+    for (const ButtonState state : {ButtonState::Up, ButtonState::Down, ButtonState::Over}) {
+        button->setState(state);
+        EXPECT_EQ(button->state(), ButtonState::Disabled);
+    }
+    engine.touches().hover(ON);
+    press(ON);
+    EXPECT_TRUE(sameColor(colorAt(50, 25), 0x000080));
+    release(ON);
+    EXPECT_EQ(taps, 0);
+    button->setEnabled(true);
+    EXPECT_EQ(colorAt(50, 25), RED);
+}
+
 TEST_F(EngineButton, TheLabelLiesBetweenTheSkinAndTheOverlayAndKeepsItsColour) {
     button->overlay().add<Quad>(50, 50, BLUE);
     button->setTextFormat({.size = 200, .color = GREEN});

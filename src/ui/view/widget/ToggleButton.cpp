@@ -10,6 +10,11 @@ ToggleButton::ToggleButton(engine::Engine& engine, engine::TexturePtr upTexture,
     triggered().add(scope(), [this] { setToggled(!_toggled); });
 }
 
+void ToggleButton::setEnabled(bool enabled) {
+    Button::setEnabled(enabled);
+    _toggledImage->setVisible(enabled);
+}
+
 void ToggleButton::setToggled(bool toggled) {
     if (std::exchange(_toggled, toggled) == toggled)
         return;

@@ -5,7 +5,8 @@
 
 namespace korvane::ui {
 
-/// A button that every trigger flips. While it is toggled, a second picture lies over its skin.
+/// A button that every trigger flips. While it is toggled and enabled, a second picture lies over its skin; disabled,
+/// it shows its disabled skin alone, so that a live face never hides that it takes no touch.
 class ToggleButton : public engine::Button {
 public:
     /// The second picture shows only from a flip on, also for a button that starts `toggled`.
@@ -21,6 +22,8 @@ public:
     const std::shared_ptr<engine::Image>& toggledImage() const { return _toggledImage; }
     /// Raises nothing.
     void setToggled(bool toggled);
+
+    void setEnabled(bool enabled) override;
 
 private:
     std::shared_ptr<engine::Image> _toggledImage;
