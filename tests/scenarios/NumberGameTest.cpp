@@ -1,3 +1,5 @@
+#include "baseGame/model/IBaseGameStateModel.hpp"
+#include "game/model/FreeSpinModel.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "support/NumberGamePlayer.hpp"
 
@@ -16,6 +18,11 @@ struct NumberGameScenario : NumberGamePlayer {
         force({outcome});
         play();
         EXPECT_EQ(shownBalance(), server.balance()) << outcome;
+    }
+
+    bool autoPlays() {
+        const auto state = client().injector().lazy<baseGame::IBaseGameStateModel>();
+        return state && state->autoPlay();
     }
 
     void leave() {
@@ -51,6 +58,49 @@ TEST_F(NumberGameScenario, APlayerPicksBetsDrawsAndLetsArvelmoPlayByItself) {
     run(5);
     EXPECT_THAT(server.sandbox().stakes(), SizeIs(4));
     leave();
+}
+
+// Whenever auto play is on, its button stands in the start button's place and stops it; the idle after lets the player
+// leave.
+TEST_F(NumberGameScenario, AutoPlayStopsInEveryPhaseOfARound) {
+    for (const std::string_view phase : {S::GAME_STARTED, S::NUMBERS_AVAILABLE, S::START_DISPLAYING_NUMBERS,
+                                         S::WINNINGS_DISPLAY_COMPLETE, S::GAME_ENDED, S::GAME_IDLE}) {
+        SCOPED_TRACE(phase);
+        enterGame("arvelmo");
+        tap(Button::QUICK_TIP);
+        force({"loss", "win"});
+        holdStart();
+        reach(S::GAME_IDLE);
+        if (phase != S::GAME_IDLE) {
+            reach(S::GAME_STARTED);
+            reach(phase);
+        }
+        ASSERT_TRUE(autoPlays());
+        EXPECT_FALSE(find(Button::START));
+        EXPECT_TRUE(enabled(Button::AUTO_START));
+        tap(Button::AUTO_START);
+        EXPECT_FALSE(autoPlays());
+
+        runUntil([&] { return gameState() == S::GAME_IDLE && enabled(Button::START); });
+        const std::size_t stakes = server.sandbox().stakes().size();
+        run(3);
+        EXPECT_EQ(server.sandbox().stakes().size(), stakes);
+        EXPECT_FALSE(find(Button::AUTO_START));
+        EXPECT_TRUE(enabled(Button::EXIT));
+        leave();
+    }
+}
+
+TEST_F(NumberGameScenario, AutoPlayEndsWithTheCreditThatAPushTakesAway) {
+    enterGame("arvelmo");
+    tap(Button::QUICK_TIP);
+    force({"loss"});
+    holdStart();
+    reach(S::GAME_IDLE);
+    server.credit(-server.balance());
+    runUntil([this] { return !find(Button::AUTO_START); });
+    EXPECT_FALSE(autoPlays());
+    EXPECT_TRUE(enabled(Button::EXIT));
 }
 
 TEST_F(NumberGameScenario, APlayerWinsOmbrisksPowerBallAndResumesItsFreeRounds) {

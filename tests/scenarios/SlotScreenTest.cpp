@@ -1,6 +1,8 @@
+#include "baseGame/model/IBaseGameStateModel.hpp"
 #include "core/CommandMap.hpp"
 #include "engine/controls/toolkit/List.hpp"
 #include "game/command/Teardown.hpp"
+#include "game/model/FreeSpinModel.hpp"
 #include "game/signal/InputEvents.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
@@ -42,6 +44,20 @@ TEST_F(SlotScreen, OffersInEachPhaseWhatThePlayerMayDo) {
     EXPECT_THAT(usable(), AT_IDLE);
 }
 
+// The home button that looks disabled does not hurry the round on; a sound switch does what it shows.
+TEST_F(SlotScreen, WhileAWinShowsAButtonKeepsItsTouchAndATouchElsewhereCollects) {
+    enterGame("brisqen");
+    const auto& collects = record<game::CollectClicked>();
+    spin("bigWin", State::PAYLINES);
+    tap("buttonExit");
+    tap("buttonSound");
+    EXPECT_THAT(collects, IsEmpty());
+    EXPECT_EQ(gameState(), State::PAYLINES);
+    EXPECT_TRUE(shown<ui::ToggleButton>("buttonSound").toggled());
+    tap("reels");
+    EXPECT_THAT(collects, SizeIs(1));
+}
+
 TEST_F(SlotScreen, AutoPlaySwitchedOffFreesTheControlsAtIdleButNotInASpin) {
     enterGame("quillora");
     force("loss");
@@ -70,6 +86,96 @@ TEST_F(SlotScreen, AutoPlayWithoutADelaySwitchedOffInASpinFreesNothingBeforeItsE
     EXPECT_THAT(usable(), ElementsAre("AutoPlay"));
     reach(State::GAME_IDLE);
     EXPECT_THAT(usable(), AT_IDLE);
+}
+
+/// Auto play stakes round after round: whenever it is on, its button stops it, and the idle after lets the player
+/// leave.
+struct SlotAutoPlay : SlotPlay {
+    bool autoPlays() {
+        const auto state = client().injector().lazy<baseGame::IBaseGameStateModel>();
+        return state && state->autoPlay();
+    }
+
+    void stopAutoPlay() {
+        ASSERT_TRUE(autoPlays());
+        EXPECT_THAT(usable(), Contains("AutoPlay"));
+        EXPECT_TRUE(shown<ui::ToggleButton>("buttonAutoPlay").toggled());
+        tap("buttonAutoPlay");
+        EXPECT_FALSE(autoPlays());
+        EXPECT_FALSE(shown<ui::ToggleButton>("buttonAutoPlay").toggled());
+    }
+
+    void leaveAtTheNextRest() {
+        runUntil([this] { return gameState() == State::GAME_IDLE && !get<game::FreeSpinModel>().active(); },
+                 5 * PATIENCE);
+        const std::size_t stakes = server.requestsOf("/slotgame/spin").size();
+        run(3);
+        EXPECT_EQ(server.requestsOf("/slotgame/spin").size(), stakes);
+        EXPECT_THAT(usable(), AT_IDLE);
+        tap("buttonExit");
+        runUntil(screenIs("menu"));
+    }
+};
+
+TEST_F(SlotAutoPlay, StopsInEveryPhaseOfARound) {
+    for (const std::string_view phase : {State::GAME_STARTED, State::STOP_AVAILABLE, State::PAYLINES,
+                                         State::ASK_FOR_GAMBLE, State::GAME_ENDED, State::GAME_IDLE}) {
+        SCOPED_TRACE(phase);
+        enterGame("brisqen");
+        force("bigWin");
+        tap("buttonAutoPlay");
+        reach(State::GAME_STARTED);
+        reach(phase);
+        stopAutoPlay();
+        leaveAtTheNextRest();
+    }
+}
+
+TEST_F(SlotAutoPlay, StopsInFreeSpinsWhileTheWayOutStaysShut) {
+    enterGame("brisqen");
+    force("freeSpins");
+    tap("buttonAutoPlay");
+    runUntil([this] { return !server.requestsOf("/slotgame/freespin").empty(); }, 5 * PATIENCE);
+    EXPECT_THAT(usable(), ElementsAre("AutoPlay"));
+    stopAutoPlay();
+    reach(State::GAME_IDLE);
+    EXPECT_THAT(usable(), ElementsAre("Start"));
+    leaveAtTheNextRest();
+}
+
+TEST_F(SlotAutoPlay, EndsWithTheCreditThatAPushTakesAway) {
+    enterGame("quillora");
+    force("loss");
+    tap("buttonAutoPlay");
+    reach(State::GAME_STARTED);
+    reach(State::GAME_IDLE);
+    server.credit(-server.balance());
+    runUntil([this] { return !shown<ui::ToggleButton>("buttonAutoPlay").toggled(); });
+    EXPECT_FALSE(autoPlays());
+    EXPECT_THAT(usable(), ElementsAre("Exit", "WinTable"));
+}
+
+// The first idle of a resumed series comes a moment before the series does, and longer while the window is down.
+TEST_F(SlotAutoPlay, AResumedSeriesShutsTheWayOutAndAutoPlayFromItsFirstIdle) {
+    enterGame("brisqen");
+    spin("freeSpins", State::GAME_IDLE);
+    allowWarning("ocket");
+    server.dropConnection();
+    runUntil([this] { return get<lobby::GameManagerModel>().resumeInProgress.has_value(); });
+    get<lobby::GameChosen>().dispatch({"brisqen", true});
+    runUntil(stateIs(std::string(State::GAME_IDLE)));
+    EXPECT_THAT(usable(), ElementsAre("Start"));
+
+    window().minimise();
+    run(1);
+    tap("buttonAutoPlay");
+    tap("buttonExit");
+    window().restore();
+    reach(State::FREE_SPIN_RESUMED);
+    EXPECT_FALSE(autoPlays());
+    EXPECT_THAT(usable(), ElementsAre("Start"));
+    tap("buttonStart");
+    leaveAtTheNextRest();
 }
 
 TEST_F(SlotScreen, AnIdleWithTooLittleForAStakeOffersOnlyTheWayOut) {

@@ -161,8 +161,11 @@ void BingoGame::noMoreCredits(bool noMore) {
 
 void BingoGame::autoPlayChanged(const baseGame::AutoPlayVO& autoPlay) {
     _autoPlay = autoPlay.active;
-    if (!_ready || _autoPlay)
+    if (!_ready)
         return;
+    // However auto play came on, its button shows in the start button's place, and stops it in every phase.
+    if (_autoPlay)
+        return showStopButton();
     showStartButton();
     // Start is enabled only between rounds.
     if (_controls.start->enabled())
@@ -179,6 +182,15 @@ void BingoGame::enableChoices(bool enabled) {
     _controls.quickTip->setEnabled(enabled);
     for (const auto& selector : _controls.betSelectors)
         selector->setEnabled(enabled);
+}
+
+void BingoGame::showStopButton() {
+    _controls.start->setVisible(false);
+    _controls.autoStart->setVisible(true);
+    _controls.autoStart->setToggled(true);
+    // Enabling arms the long press on the start button, which has done its part.
+    if (!_controls.autoStart->enabled())
+        _controls.autoStart->setEnabled(true);
 }
 
 void BingoGame::showStartButton() {

@@ -112,6 +112,7 @@ private:
     void enableStartByPicks();
     /// The controls with which the player changes the picks and the bet.
     void enableChoices(bool enabled);
+    void showStopButton();
     void showStartButton();
 
     Controls _controls;

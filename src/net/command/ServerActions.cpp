@@ -82,6 +82,9 @@ void NewBalanceReceivedCommand::applyToRestingGame() const {
     credits.setBalance(pushed.balance);
     // Free spins left need no stake, and a resumed series waits for the start button that this would disable.
     if (game::outOfCredits(credits, freeSpins)) {
+        // As at an idle: the screen takes its stop away, so auto play ends before it.
+        if (gameState->autoPlay())
+            gameState->setAutoPlay(false);
         noMoreCredits.dispatch({.noMoreCredits = true});
         // A number game repeats its idle messages, which would replace this one at once.
         gameLocale.showInfo(GameMessageID::NO_CREDITS, {}, {.clear = true});

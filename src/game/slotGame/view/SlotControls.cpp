@@ -102,26 +102,30 @@ void SlotControls::showSoundOff() {
         toggle->setToggled(toggle->name != Name::BACKGROUND_SOUND);
 }
 
+// Whatever the phase, auto play that is on can be switched off: its button is the one way to stop the stakes.
 void SlotControls::setAutoPlay(bool active) {
     _autoPlay = active;
     if (_autoPlayToggle)
         _autoPlayToggle->setToggled(active);
-    if (_idle && !playsByItself())
+    if (active)
+        setEnabled({Name::AUTO_PLAY}, true);
+    else if (_idle)
         gameIdle();
 }
 
 void SlotControls::startGame() {
     lockForRound();
     setEnabled({Name::START}, false);
-    if (!_autoPlay)
-        setEnabled({Name::AUTO_PLAY}, false);
+    enableAutoPlay(false);
 }
 
 void SlotControls::freeSpinResumed() {
     lockForRound();
-    setEnabled({Name::AUTO_PLAY}, false);
+    enableAutoPlay(false);
 }
 
+// The first idle of a game finds the controls as the pack built them, also in a series of free spins that resumes, so
+// the idle sets every control that the player may not use while the game plays by itself, rather than leaving it.
 void SlotControls::gameIdle() {
     _idle = true;
     setVisible({Name::START}, true);
@@ -130,10 +134,10 @@ void SlotControls::gameIdle() {
     if (engine::Button* gamble = button(Name::GAMBLE); gamble && gamble->enabled())
         gamble->setVisible(false);
 
-    if (!playsByItself()) {
-        setEnabled({Name::EXIT, Name::HELP, Name::MAX_BET, Name::WIN_TABLE, Name::AUTO_PLAY}, true);
-        setSelectorsEnabled(true);
-    }
+    const bool playerDecides = !playsByItself();
+    setEnabled({Name::EXIT, Name::HELP, Name::MAX_BET, Name::WIN_TABLE}, playerDecides);
+    setSelectorsEnabled(playerDecides);
+    enableAutoPlay(playerDecides);
 }
 
 void SlotControls::askForGamble() {
@@ -143,10 +147,10 @@ void SlotControls::askForGamble() {
     setEnabled({Name::COLLECT}, true);
     setEnabled({Name::WIN_TABLE}, false);
 
-    if (!playsByItself()) {
-        setEnabled({Name::HELP, Name::MAX_BET, Name::AUTO_PLAY}, true);
-        setSelectorsEnabled(true);
-    }
+    const bool playerDecides = !playsByItself();
+    setEnabled({Name::HELP, Name::MAX_BET}, playerDecides);
+    setSelectorsEnabled(playerDecides);
+    enableAutoPlay(playerDecides);
 }
 
 void SlotControls::bonusStarted() {
@@ -169,6 +173,10 @@ void SlotControls::noMoreCredits() {
     setSelectorsEnabled(false);
     if (_autoPlayToggle)
         _autoPlayToggle->setToggled(false);
+}
+
+void SlotControls::enableAutoPlay(bool enabled) const {
+    setEnabled({Name::AUTO_PLAY}, enabled || _autoPlay);
 }
 
 void SlotControls::lockForRound() {

@@ -81,6 +81,8 @@ private:
     void setSelectorsEnabled(bool enabled) const;
     /// Disables all that would change the bet or leave the game.
     void lockForRound();
+    /// Auto play that is on keeps its button, which stops it.
+    void enableAutoPlay(bool enabled) const;
     bool playsByItself() const { return _autoPlay || freeSpins; }
 
     core::Logger& _logger;

@@ -1,7 +1,9 @@
 #include "game/slotGame/view/SlotGame.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/controls/Button.hpp"
 #include "engine/input/Keyboard.hpp"
+#include "engine/input/Touches.hpp"
 #include "game/slotGame/view/freeSpin/ExtraScatterViews.hpp"
 #include "game/slotGame/view/payTable/InfoContainer.hpp"
 
@@ -90,17 +92,31 @@ void SlotGame::freeSpinResumed() {
 }
 
 void SlotGame::paylinesStarted() {
-    touchGroup = true;
+    _touchCollects = true;
     _collecting = fingerTouched().add(_listening, this, &SlotGame::onFinger);
 }
 
+// Buttons keep their touches meanwhile: one that is enabled, the stop of auto play or a sound switch, still does what
+// it shows, and one that looks disabled does nothing, as at any other time.
+engine::DisplayObject* SlotGame::hitTestContent(engine::Point point) {
+    engine::DisplayObject* hit = GameScreen::hitTestContent(point);
+    if (!_touchCollects || !hit)
+        return hit;
+    for (engine::DisplayObject* object = hit; object != this; object = object->parent()) {
+        if (dynamic_cast<engine::Button*>(object))
+            return hit;
+    }
+    return this;
+}
+
 void SlotGame::onFinger(const engine::Finger& finger) {
-    if (finger.phase == engine::TouchPhase::Began)
+    // Gestures hear the fingers of the screen's children too.
+    if (finger.phase == engine::TouchPhase::Began && &_engine.touches().objectAt(finger.origin) == this)
         collectClicked.dispatch();
 }
 
 void SlotGame::endTouchToCollect() {
-    touchGroup = false;
+    _touchCollects = false;
     _collecting.cancel();
 }
 

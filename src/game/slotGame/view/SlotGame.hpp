@@ -57,7 +57,7 @@ public:
     virtual void gameIdle() = 0;
     virtual void freeSpinResumed() = 0;
     virtual void startGame() = 0;
-    /// Until the gamble's offer, a pop-up or the round's end, any touch collects and no button reacts.
+    /// Until the gamble's offer, a pop-up or the round's end, a touch anywhere but on a button collects.
     virtual void paylinesStarted() = 0;
     virtual void askForGamble() = 0;
     virtual void bonusStarted() = 0;
@@ -99,6 +99,9 @@ public:
     bool showFreeSpinPopUp() override;
     void showExtraScatterPopUp(const MessageVO& message) override;
 
+protected:
+    engine::DisplayObject* hitTestContent(engine::Point point) override;
+
 private:
     void buildLayer(const ui::UILayerVO& layer);
     void buildEffects(const ui::UILayerVO& layer);
@@ -133,6 +136,7 @@ private:
     std::vector<std::unique_ptr<ui::IAnimatableItem>> _effects;
 
     core::Subscription _collecting;
+    bool _touchCollects = false;
     core::Scope _listening;
 };
 
