@@ -1,7 +1,9 @@
+#include "baseGame/model/IBaseGameStateModel.hpp"
 #include "bingoGame/model/BingoNumberModel.hpp"
 #include "bingoGame/signal/Events.hpp"
 #include "core/Clock.hpp"
 #include "engine/Engine.hpp"
+#include "engine/controls/Button.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Stage.hpp"
 #include "game/signal/InputEvents.hpp"
@@ -56,6 +58,18 @@ auto leaking(std::function<void(World&, Hoard&)> leak) {
 const Sabotage SABOTAGES[] = {
     {"NoReplyToASpin", Check::Stuck, "cannot start a round",
      [](World& world, Hoard&) { world.server.alterReplies("/slotgame/spin", [](Json& reply) { reply = nullptr; }); }},
+    {"AutoPlayThatCannotBeStopped", Check::Stuck, "nothing stops it",
+     [](World& world, Hoard& hoard) {
+         // The player switches auto play on, and from then on its button takes no touch.
+         world.frameEnded.add(hoard.scope, [&world] {
+             const auto stop = std::dynamic_pointer_cast<engine::Button>(world.find("buttonAutoPlay"));
+             const auto state = world.client().injector().lazy<baseGame::IBaseGameStateModel>();
+             if (stop && state && !state->autoPlay() && stop->enabled())
+                 stop->trigger();
+             else if (stop && state && state->autoPlay())
+                 stop->setEnabled(false);
+         });
+     }},
     {"LedgerChangedUnannounced", Check::Balance, "lobbyBalance shows",
      [](World& world, Hoard&) {
          world.server.setBalance(400'000);

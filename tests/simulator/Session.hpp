@@ -3,6 +3,7 @@
 #include "simulator/Faults.hpp"
 #include "simulator/Player.hpp"
 #include "simulator/checks/BalanceCheck.hpp"
+#include "simulator/checks/ControlCheck.hpp"
 #include "simulator/checks/GrowthCheck.hpp"
 #include "simulator/checks/ResultCheck.hpp"
 #include "simulator/checks/StakeCheck.hpp"
@@ -35,6 +36,7 @@ private:
     StakeCheck _stakes{world};
     ResultCheck _results{world};
     GrowthCheck _growth{world};
+    ControlCheck _controls{world};
     core::Scope _scope;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "simulator/World.hpp"
+
+#include <optional>
+
+namespace korvane::test::simulator {
+
+/// While auto play is on, its button stops it: it shows, is enabled, and a touch on it reaches it. Auto play stakes
+/// round after round, so a stop that does not respond takes the player's credit. A box or the pay table may lie over
+/// it for a while; the game's own screen may not take its touches away.
+class ControlCheck {
+public:
+    explicit ControlCheck(World& world);
+
+private:
+    void onFrame();
+    bool autoPlays();
+    bool stopResponds();
+
+    World& _world;
+    double _lookedAt = 0;
+    std::optional<double> _deadSince;
+    core::Scope _scope;
+};
+
+} // namespace korvane::test::simulator
