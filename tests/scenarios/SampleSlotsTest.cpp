@@ -3,6 +3,7 @@
 #include "support/ClientTest.hpp"
 
 #include <cmath>
+#include <functional>
 
 namespace korvane::test {
 namespace {
@@ -58,6 +59,31 @@ TEST_P(SampleSlotsTest, HasAllThatItsPayTableAndItsFreeSpinsNeed) {
             music.push_back(line.message.substr(line.message.rfind(' ') + 1));
     }
     EXPECT_THAT(music, testing::ElementsAre("music", "freeMusic", "music"));
+}
+
+using SamplePacks = ClientTest;
+
+// A player cannot tell a disabled button from a live one by a slight fade, nor by a toggled face that lies over it.
+TEST_F(SamplePacks, GiveEveryButtonThatTheirGamesDisableAPlainlyDisabledLook) {
+    constexpr double PLAIN_FADE = 0.6;
+    std::function<void(const Json&)> check = [&](const Json& layers) {
+        for (const Json& layer : layers) {
+            const std::string id = layer.value("id", "");
+            const std::string name = layer.value("name", "");
+            // The sound switches are never disabled.
+            if ((id == "${buttonLayer}" || id == "${selectorLayer}") && !core::contains(name, "buttonSound")) {
+                const Json disabled = layer.value("disabledState", Json::object());
+                EXPECT_TRUE(!disabled.value("texture", "").empty() || disabled.value("alpha", 0.0) <= PLAIN_FADE)
+                    << name << ": " << disabled.dump();
+            }
+            if (layer.contains("children"))
+                check(layer["children"]);
+        }
+    };
+    for (const std::string game : {"quillora", "brisqen", "yolvani", "kestamor", "arvelmo", "ombrisk"}) {
+        SCOPED_TRACE(game);
+        alterPack(game, "config/" + game + ".json", [&](Json& config) { check(config.at("ui").at("layers")); });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, SampleSlotsTest, testing::Values("quillora", "brisqen", "yolvani", "kestamor"),
