@@ -25,16 +25,23 @@ struct Flags {
     std::string key;
     std::int64_t simulatedRounds = 0;
     bool hashPassword = false;
+    /// Whether the ports were given, or are the usual ones, which give way to free ones when they are taken.
+    bool socketPortGiven = false;
+    bool httpPortGiven = false;
 };
 
 void declare(CLI::App& app, Flags& flags) {
     const CLI::Range ports(0, 65535);
-    app.add_option("--port", flags.addresses.socketPort, "The game server's port; 0 takes a free one")
+    app.add_option("--port", flags.addresses.socketPort,
+                   "The game server's port; 0 takes a free one, as does the default when it is taken")
         ->check(ports)
-        ->capture_default_str();
-    app.add_option("--http-port", flags.addresses.httpPort, "The asset store's port; 0 takes a free one")
+        ->capture_default_str()
+        ->each([&flags](const std::string&) { flags.socketPortGiven = true; });
+    app.add_option("--http-port", flags.addresses.httpPort,
+                   "The asset store's port; 0 takes a free one, as does the default when it is taken")
         ->check(ports)
-        ->capture_default_str();
+        ->capture_default_str()
+        ->each([&flags](const std::string&) { flags.httpPortGiven = true; });
     app.add_option("--seed", flags.seed, "Play the same as at any other start with this seed");
     app.add_option("--state", flags.stateFile, "Keep accounts, tokens and unfinished rounds in this file");
     auto* certificate = app.add_option("--tls-cert", flags.certificate, "Speak TLS, with this PEM certificate chain");
@@ -76,6 +83,15 @@ void printPasswordHash() {
                     stored.hash));
 }
 
+WhenTaken whenTaken(bool portGiven) {
+    return portGiven ? WhenTaken::Fail : WhenTaken::TakeAFreeOne;
+}
+
+void sayIfMoved(std::string_view server, int usual, int taken) {
+    if (taken != usual)
+        say(fmt::format("Port {} is taken, so the {} took port {}", usual, server, taken));
+}
+
 /// Until a signal ends the program. Every change is saved as it happens, so there is nothing to wind up.
 [[noreturn]] void serve(const Flags& flags) {
     std::signal(SIGPIPE, SIG_IGN);
@@ -89,8 +105,14 @@ void printPasswordHash() {
                      .recordStakes = false,
                      .log = [](const std::string& line) { std::cerr << "brannock-sandbox: " + line + '\n'; }});
     SocketServer server(sandbox, flags.addresses.socketPort,
-                        secure ? std::optional(TlsFiles{flags.certificate, flags.key}) : std::nullopt);
-    const StoreServer store({.addresses = {server.port(), flags.addresses.httpPort, secure}});
+                        secure ? std::optional(TlsFiles{flags.certificate, flags.key}) : std::nullopt,
+                        whenTaken(flags.socketPortGiven));
+    const StoreServer store({.addresses = {server.port(), flags.addresses.httpPort, secure}},
+                            whenTaken(flags.httpPortGiven));
+    if (!flags.socketPortGiven)
+        sayIfMoved("game server", flags.addresses.socketPort, server.port());
+    if (!flags.httpPortGiven)
+        sayIfMoved("asset store", flags.addresses.httpPort, store.addresses().httpPort);
     say(fmt::format("Game server on 127.0.0.1:{} ({}), seed {}", server.port(), secure ? "TLS" : "TCP", flags.seed));
     say("Folder index at " + store.addresses().folderIndexUrl());
     if (isatty(STDIN_FILENO))

@@ -121,11 +121,13 @@ std::optional<asio::ssl::context> makeTls(const std::optional<TlsFiles>& files) 
     }
 }
 
-tcp::acceptor listenOn(asio::io_context& io, int port) {
+tcp::acceptor listenOn(asio::io_context& io, int port, WhenTaken whenTaken) {
     try {
         return {io, tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port))};
     } catch (const boost::system::system_error& error) {
         const bool taken = error.code() == asio::error::address_in_use;
+        if (taken && whenTaken == WhenTaken::TakeAFreeOne)
+            return listenOn(io, 0, WhenTaken::Fail);
         throw std::runtime_error(fmt::format("the game server cannot listen on port {}: {}", port,
                                              taken ? "it is taken" : error.code().message()));
     }
@@ -135,8 +137,8 @@ tcp::acceptor listenOn(asio::io_context& io, int port) {
 
 class SocketServer::Loop {
 public:
-    Loop(Sandbox& sandbox, int port, const std::optional<TlsFiles>& tls)
-        : _sandbox(sandbox), _tls(makeTls(tls)), _acceptor(listenOn(_io, port)),
+    Loop(Sandbox& sandbox, int port, const std::optional<TlsFiles>& tls, WhenTaken whenTaken)
+        : _sandbox(sandbox), _tls(makeTls(tls)), _acceptor(listenOn(_io, port, whenTaken)),
           _port(_acceptor.local_endpoint().port()) {
         accept();
         _thread = std::thread([this] { _io.run(); });
@@ -185,8 +187,8 @@ private:
     std::thread _thread;
 };
 
-SocketServer::SocketServer(Sandbox& sandbox, int port, const std::optional<TlsFiles>& tls)
-    : _loop(std::make_unique<Loop>(sandbox, port, tls)) {}
+SocketServer::SocketServer(Sandbox& sandbox, int port, const std::optional<TlsFiles>& tls, WhenTaken whenTaken)
+    : _loop(std::make_unique<Loop>(sandbox, port, tls, whenTaken)) {}
 
 SocketServer::~SocketServer() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/server/Port.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,8 +21,10 @@ struct TlsFiles {
 /// Meanwhile the sandbox may be touched only through `call`.
 class SocketServer {
 public:
-    /// Port 0 takes a free one. Throws, saying why, if the port is taken or the TLS files are unusable.
-    SocketServer(Sandbox& sandbox, int port, const std::optional<TlsFiles>& tls = {});
+    /// Port 0 takes a free one. Throws, saying why, if the port is taken (unless `whenTaken` says to take another) or
+    /// the TLS files are unusable.
+    SocketServer(Sandbox& sandbox, int port, const std::optional<TlsFiles>& tls = {},
+                 WhenTaken whenTaken = WhenTaken::Fail);
     ~SocketServer();
 
     int port() const;

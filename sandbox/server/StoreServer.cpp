@@ -16,8 +16,10 @@ void reuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-int bindTo(httplib::Server& http, int port) {
+int bindTo(httplib::Server& http, int port, WhenTaken whenTaken) {
     const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;
+    if (bound < 0 && port != 0 && whenTaken == WhenTaken::TakeAFreeOne)
+        return bindTo(http, 0, WhenTaken::Fail);
     if (bound < 0)
         throw std::runtime_error(
             fmt::format("the asset store cannot listen on port {}: it is taken or not allowed", port));
@@ -26,7 +28,8 @@ int bindTo(httplib::Server& http, int port) {
 
 } // namespace
 
-StoreServer::StoreServer(AssetStore store) : _store(std::move(store)), _http(std::make_unique<httplib::Server>()) {
+StoreServer::StoreServer(AssetStore store, WhenTaken whenTaken)
+    : _store(std::move(store)), _http(std::make_unique<httplib::Server>()) {
     _http->set_socket_options(reuseAddressOnly);
     _http->set_tcp_nodelay(true);
     // An idle connection would keep the destructor waiting.
@@ -39,7 +42,7 @@ StoreServer::StoreServer(AssetStore store) : _store(std::move(store)), _http(std
             response.status = NOT_FOUND;
         }
     });
-    _store.addresses.httpPort = bindTo(*_http, _store.addresses.httpPort);
+    _store.addresses.httpPort = bindTo(*_http, _store.addresses.httpPort, whenTaken);
     _thread = std::thread([this] { _http->listen_after_bind(); });
     // A stop that came before this would be lost.
     while (!_http->is_running())

@@ -77,13 +77,26 @@ TEST_F(Servers, TlsServesItsCertificateAndSurvivesAPlainClient) {
     EXPECT_THAT([&] { SocketServer(sandbox, 0, TlsFiles{files.certificate, "no.pem"}); }, failsWith("no.pem"));
 }
 
-TEST_F(Servers, ATakenPortIsNamed) {
+TEST_F(Servers, ATakenPortIsNamedUnlessTheServerMayTakeAFreeOne) {
     const SocketServer server(sandbox, 0);
     const StoreServer store({.addresses = {.httpPort = 0}});
     EXPECT_THAT([&] { SocketServer(sandbox, server.port()); },
                 failsWith(std::to_string(server.port()) + ": it is taken"));
     EXPECT_THAT([&] { StoreServer({.addresses = store.addresses()}); },
                 failsWith(std::to_string(store.addresses().httpPort) + ": it is taken"));
+
+    const SocketServer moved(sandbox, server.port(), {}, WhenTaken::TakeAFreeOne);
+    replaceFile(folder.path / "store/lobby.json", R"(["@SOCKET_PORT@","@HTTP_PORT@"])");
+    const StoreServer movedStore(
+        {.addresses = {moved.port(), store.addresses().httpPort}, .folder = folder.path / "store"},
+        WhenTaken::TakeAFreeOne);
+    const int movedHttpPort = movedStore.addresses().httpPort;
+    EXPECT_NE(moved.port(), server.port());
+    EXPECT_NE(movedHttpPort, store.addresses().httpPort);
+    auto client = connectTo(moved);
+    EXPECT_TRUE(registers(client));
+    httplib::Client http(movedStore.addresses().storeUrl());
+    EXPECT_EQ(Json::parse(http.Get("/lobby.json")->body), Json({moved.port(), movedHttpPort}));
 }
 
 TEST_F(Servers, TheStoreFillsInItsAddressesAndServesNothingOutsideItsFolder) {
