@@ -48,14 +48,15 @@ public:
     /// Raises the oldest waiting event; false when there was none.
     virtual bool dispatchNextEvent() = 0;
 
-    /// The drawable pixels that the window had at start. Layout and touches use these for good.
+    /// The pixels of the screen that the window had at start: all of them, or on the desktop the part of the screen's
+    /// shape (`WindowSettings::aspect`). Layout and touches use these for good.
     virtual PixelSize screenSize() const = 0;
     virtual double dpi() const = 0;
 
     /// Makes this window's context the current one. Cheap when it already is.
     virtual void makeCurrent() = 0;
-    /// Makes the context current and says where the whole screen is to be drawn. That is less than the framebuffer
-    /// after a resize to another aspect; then framebuffer 0 is bound and cleared to black, with the scissor test off.
+    /// Makes the context current and says where the whole screen is to be drawn. Where that is less than the
+    /// framebuffer, framebuffer 0 is bound and cleared to black, with the scissor test off.
     virtual Viewport beginFrame() = 0;
     virtual void present() = 0;
 

@@ -47,21 +47,22 @@ struct DesktopWindowTest : PlatformTest {
     void act(std::string_view steps) { shell(fmt::format("xdotool search --sync --name '^Casino$' {}", steps)); }
 
     VirtualDisplay display;
-    DesktopWindow window{{.title = "Casino", .size = {400, 200}}};
+    DesktopWindow window{{.title = "Casino", .size = {320, 240}}};
     int resizes = 0;
     std::vector<std::string> heard;
 };
 
-TEST_F(DesktopWindowTest, AfterAResizeThePictureAndTheMouseKeepTheScreensShape) {
-    EXPECT_EQ(window.beginFrame(), (Viewport{0, 0, 400, 200}));
-    act("windowmove 0 0 windowsize --sync 800 600");
+TEST_F(DesktopWindowTest, TheScreenIsTheLargestSixteenByNineAndTheMouseKeepsToItAfterAResize) {
+    EXPECT_EQ(window.screenSize(), (PixelSize{320, 180}));
+    EXPECT_EQ(window.beginFrame(), (Viewport{0, 30, 320, 180}));
+    act("windowmove 0 0 windowsize --sync 640 720");
     runUntil([this] { return resizes > 2; });
-    EXPECT_EQ(window.screenSize(), (PixelSize{400, 200}));
-    EXPECT_EQ(window.beginFrame(), (Viewport{0, 100, 800, 400}));
+    EXPECT_EQ(window.screenSize(), (PixelSize{320, 180}));
+    EXPECT_EQ(window.beginFrame(), (Viewport{0, 180, 640, 360}));
 
-    shell("xdotool mousemove 200 100 click 3 mousedown 1 mousemove 600 400 mouseup 1");
+    shell("xdotool mousemove 200 100 click 3 mousedown 1 mousemove 600 500 mouseup 1");
     runUntil([this] { return heard.size() >= 3; });
-    EXPECT_THAT(heard, ElementsAre("began 100,0", "moved 300,150", "ended 300,150"));
+    EXPECT_THAT(heard, ElementsAre("began 100,-40", "moved 300,160", "ended 300,160"));
 }
 
 TEST_F(DesktopWindowTest, KeysCarryTheirCharacterOnReleaseAndTextComesOnlyToAFocusedInput) {
@@ -83,7 +84,7 @@ TEST_F(DesktopWindowTest, KeysCarryTheirCharacterOnReleaseAndTextComesOnlyToAFoc
             window.setTextInputActive(true);
         }
     });
-    act("mousemove --window %1 10 10 click 1 type bc");
+    act("mousemove --window %1 10 40 click 1 type bc");
     runUntil([this] { return heard.size() >= 6; });
     EXPECT_THAT(heard, ElementsAre("began 10,10", "ended 10,10", "text b", "key 66 as 98", "text c", "key 67 as 99"));
 }
@@ -92,7 +93,7 @@ TEST_F(DesktopWindowTest, MinimisingDeactivatesAndCancelsTheTouchButLosingTheFoc
     window.deactivated.add(scope, [this] { heard.emplace_back("deactivated"); });
     window.activated.add(scope, [this] { heard.emplace_back("activated"); });
     act("windowmove 0 0 windowfocus --sync");
-    shell("xdotool search --maxdepth 0 --name '' windowfocus mousemove 10 10 mousedown 1");
+    shell("xdotool search --maxdepth 0 --name '' windowfocus mousemove 10 40 mousedown 1");
     runUntil([this] { return !heard.empty(); });
 
     // This is what a window manager does to minimise a window and to restore it.

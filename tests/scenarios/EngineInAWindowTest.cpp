@@ -275,7 +275,7 @@ private:
     platform::DiskFiles _files{builtPrograms() / "../share/brannock", _folder.path()};
 
 protected:
-    platform::DesktopWindow window{{.title = "Gallery", .size = {WIDTH, HEIGHT}}};
+    platform::DesktopWindow window{{.title = "Gallery", .size = {WIDTH, HEIGHT}, .aspect = {WIDTH, HEIGHT}}};
     Engine engine{{window, _frameClock, _tweenClock, _timerClock, _releasePool, _random, _logger}};
     core::Scope scope;
     std::vector<std::string> captions;

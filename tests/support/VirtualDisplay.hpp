@@ -16,7 +16,8 @@ public:
     static constexpr int HEIGHT = 800;
 
     /// Without a number, the server takes the first that is free.
-    explicit VirtualDisplay(std::optional<int> wanted = {}) : _server(popen(command(wanted).c_str(), "r")) {
+    explicit VirtualDisplay(std::optional<int> wanted = {}, int width = WIDTH, int height = HEIGHT)
+        : _server(popen(command(wanted, width, height).c_str(), "r")) {
         int number = 0;
         if (_server == nullptr || std::fscanf(_server, "%d %d", &_process, &number) != 2) {
             throw std::runtime_error("Xvfb did not start");
@@ -33,10 +34,10 @@ public:
     }
 
 private:
-    static std::string command(std::optional<int> wanted) {
+    static std::string command(std::optional<int> wanted, int width, int height) {
         const std::string display = wanted ? ":" + std::to_string(*wanted) + " " : "";
-        return "echo $$; exec Xvfb " + display + "-displayfd 1 -noreset -screen 0 " + std::to_string(WIDTH) + "x" +
-               std::to_string(HEIGHT) + "x24 2>/dev/null";
+        return "echo $$; exec Xvfb " + display + "-displayfd 1 -noreset -screen 0 " + std::to_string(width) + "x" +
+               std::to_string(height) + "x24 2>/dev/null";
     }
 
     std::FILE* _server;

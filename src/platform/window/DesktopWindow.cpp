@@ -124,8 +124,15 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) : _native(std::make
         throw std::runtime_error(fmt::format("No usable OpenGL ES 3: {}", SDL_GetError()));
     }
     SDL_GL_SetSwapInterval(1);
+    // The driver sizes the back buffer when it is first drawn into after a present, or else when the context is
+    // made. Without this present, a first frame drawn after a resize would fill a buffer of the old size, and show
+    // shifted and clipped.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(_native->window.get());
     SDL_StopTextInput();
-    _screenSize = framebufferSize();
+    const Viewport screen = Letterbox{settings.aspect, framebufferSize()}.viewport();
+    _screenSize = {screen.width, screen.height};
 }
 
 DesktopWindow::~DesktopWindow() = default;

@@ -16,6 +16,9 @@ struct WindowSettings {
     /// In the desktop's units, which on a dense display are more than one pixel.
     PixelSize size{1280, 720};
     bool fullscreen = false;
+    /// The screen's shape. The screen is the largest rectangle of it that the window holds at start, centred,
+    /// and black bars fill the rest.
+    PixelSize aspect{16, 9};
 };
 
 /// The window on the desktop.
