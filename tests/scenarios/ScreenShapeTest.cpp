@@ -82,8 +82,16 @@ protected:
         run("xdotool search --sync --name '^Shapes$' windowmove --sync 0 0");
     }
 
+    /// Until the engine draws again, the window is black: what it showed before would stand at the wrong place.
     void resize(PixelSize size) {
         run(fmt::format("xdotool search --sync --name '^Shapes$' windowsize --sync {} {}", size.width, size.height));
+        const platform::Image shown = captureDisplay(0, 0, size.width, size.height);
+        int lit = 0;
+        for (int y = 0; y < size.height; y += 8) {
+            for (int x = 0; x < size.width; x += 8)
+                lit += sameColor(shown.argbAt(x, y), BLACK) ? 0 : 1;
+        }
+        EXPECT_EQ(lit, 0) << fmt::format("before the first frame at {}x{}", size.width, size.height);
     }
 
     static void run(const std::string& command) {

@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -98,6 +99,25 @@ SDL_Window* createWindow(const WindowSettings& settings) {
                             size.height, flags);
 }
 
+/// A window that changes its size forgets what it showed, but without a background the X server leaves it on screen,
+/// at the top left, until the next frame: a picture of the wrong size and place. Black fills it instead, as the bars
+/// do.
+void clearToBlackWhenResized(SDL_Window* window) {
+    SDL_SysWMinfo native;
+    SDL_VERSION(&native.version);
+    if (SDL_GetWindowWMInfo(window, &native) == SDL_FALSE || native.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    const Handle<void, SDL_UnloadObject> xlib(SDL_LoadObject("libX11.so.6"));
+    using SetBackground = int (*)(::Display*, ::Window, unsigned long);
+    const auto setBackground =
+        reinterpret_cast<SetBackground>(xlib ? SDL_LoadFunction(xlib.get(), "XSetWindowBackground") : nullptr);
+    if (setBackground != nullptr) {
+        constexpr unsigned long BLACK = 0;
+        setBackground(native.info.x11.display, native.info.x11.window, BLACK);
+    }
+}
+
 void push(SDL_EventType type) {
     SDL_Event event{};
     event.type = type;
@@ -124,6 +144,7 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) : _native(std::make
         throw std::runtime_error(fmt::format("No usable OpenGL ES 3: {}", SDL_GetError()));
     }
     SDL_GL_SetSwapInterval(1);
+    clearToBlackWhenResized(_native->window.get());
     // The driver sizes the back buffer when it is first drawn into after a present, or else when the context is
     // made. Without this present, a first frame drawn after a resize would fill a buffer of the old size, and show
     // shifted and clipped.
