@@ -2,10 +2,14 @@
 #include "support/TemporaryFolder.hpp"
 #include "support/VirtualDisplay.hpp"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -95,6 +99,53 @@ TEST(Program, SaysSoWhenThereIsNoGraphicsDriver) {
     const VirtualDisplay display;
     EXPECT_THAT(runShell("LIBGL_DRIVERS_PATH=/nowhere timeout 60 brannock"),
                 testing::FieldsAre(1, HasSubstr("brannock: No usable OpenGL ES 3")));
+}
+
+/// Listens on a port of the loopback for as long as it lives, unless another program does already.
+class PortHolder {
+public:
+    explicit PortHolder(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            listen(_socket, 1);
+    }
+    PortHolder(const PortHolder&) = delete;
+    PortHolder& operator=(const PortHolder&) = delete;
+    ~PortHolder() { close(_socket); }
+
+private:
+    int _socket;
+};
+
+TEST(Program, TheSandboxGivesWayOnTakenUsualPortsAndNamesTheFolderIndexThere) {
+    const PortHolder game(8001);
+    const PortHolder store(8000);
+    const TemporaryFolder folder;
+    ChildProcess sandbox({builtPrograms() / "brannock-sandbox"}, folder.path() / "sandbox.log");
+    constexpr std::string_view LEAD = "Folder index at ";
+    constexpr std::string_view HOST = "http://127.0.0.1:";
+    for (int wait = 0; sandbox.output().find(LEAD) == std::string::npos || !sandbox.output().ends_with('\n'); ++wait) {
+        ASSERT_LT(wait, 3000) << sandbox.output();
+        ASSERT_TRUE(sandbox.running()) << sandbox.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string said = sandbox.output();
+    EXPECT_THAT(said, HasSubstr("Port 8001 is taken, so the game server took port "));
+    EXPECT_THAT(said, HasSubstr("Port 8000 is taken, so the asset store took port "));
+    EXPECT_THAT(said, testing::Not(HasSubstr("127.0.0.1:8001 ")));
+    const std::size_t start = said.find(LEAD) + LEAD.size();
+    const std::string url = said.substr(start, said.find('\n', start) - start);
+    ASSERT_TRUE(url.starts_with(HOST)) << url;
+    const std::string port = url.substr(HOST.size(), url.find('/', HOST.size()) - HOST.size());
+    EXPECT_NE(port, "8000");
+    EXPECT_THAT(runShell(fmt::format("curl -sf '{}'", url)),
+                testing::FieldsAre(0, HasSubstr(std::string(HOST) + port + "/assets/lobby/config/lobbyConfig.json")));
+    sandbox.stop();
+
+    // A port asked for is kept to.
+    EXPECT_THAT(runShell("brannock-sandbox --http-port 0 --port 8001 </dev/null"),
+                testing::FieldsAre(1, HasSubstr("cannot listen on port 8001: it is taken")));
 }
 
 } // namespace
