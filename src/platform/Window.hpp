@@ -48,8 +48,8 @@ public:
     /// Raises the oldest waiting event; false when there was none.
     virtual bool dispatchNextEvent() = 0;
 
-    /// The pixels of the screen that the window had at start: all of them, or on the desktop the part of the screen's
-    /// shape (`WindowSettings::aspect`). Layout and touches use these for good.
+    /// The device's screen, in pixels, as the window had it at start: the whole window, or on the desktop its largest
+    /// rectangle of the screen's shape (`WindowSettings::aspect`). Layout and touches use these for good.
     virtual PixelSize screenSize() const = 0;
     virtual double dpi() const = 0;
 

@@ -60,9 +60,11 @@ TEST_F(DesktopWindowTest, TheScreenIsTheLargestSixteenByNineAndTheMouseKeepsToIt
     EXPECT_EQ(window.screenSize(), (PixelSize{320, 180}));
     EXPECT_EQ(window.beginFrame(), (Viewport{0, 180, 640, 360}));
 
-    shell("xdotool mousemove 200 100 click 3 mousedown 1 mousemove 600 500 mouseup 1");
-    runUntil([this] { return heard.size() >= 3; });
-    EXPECT_THAT(heard, ElementsAre("began 100,-40", "moved 300,160", "ended 300,160"));
+    // A press on a bar touches nothing, but a drag may go there.
+    shell("xdotool mousemove 200 100 click 1 mousemove 200 200 click 3 mousedown 1 mousemove 600 500 mousemove 600 100 "
+          "mouseup 1");
+    runUntil([this] { return heard.size() >= 4; });
+    EXPECT_THAT(heard, ElementsAre("began 100,10", "moved 300,160", "moved 300,-40", "ended 300,-40"));
 }
 
 TEST_F(DesktopWindowTest, KeysCarryTheirCharacterOnReleaseAndTextComesOnlyToAFocusedInput) {

@@ -264,9 +264,19 @@ void DesktopWindow::dispatchMouse(const SDL_Event& event) {
         return _mouseDown ? touched.dispatch(touch) : hovered.dispatch(touch.x, touch.y);
     }
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (event.button.button == SDL_BUTTON_LEFT && std::exchange(_mouseDown, down) != down) {
-        touched.dispatch(mouseAt(down ? TouchPhase::Began : TouchPhase::Ended, event.button.x, event.button.y));
+    if (event.button.button != SDL_BUTTON_LEFT || _mouseDown == down) {
+        return;
     }
+    const TouchInput touch = mouseAt(down ? TouchPhase::Began : TouchPhase::Ended, event.button.x, event.button.y);
+    if (!down || onScreen(touch)) {
+        _mouseDown = down;
+        touched.dispatch(touch);
+    }
+}
+
+/// A press on the black bars beside the screen touches nothing, though a touch that began on the screen may leave it.
+bool DesktopWindow::onScreen(const TouchInput& touch) const {
+    return touch.x >= 0 && touch.y >= 0 && touch.x < _screenSize.width && touch.y < _screenSize.height;
 }
 
 void DesktopWindow::dispatchFinger(const SDL_Event& event) {
@@ -277,7 +287,10 @@ void DesktopWindow::dispatchFinger(const SDL_Event& event) {
     const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                           : TouchPhase::Moved;
-    touched.dispatch(touchAt(phase, event.tfinger.x, event.tfinger.y, event.tfinger.fingerId));
+    const TouchInput touch = touchAt(phase, event.tfinger.x, event.tfinger.y, event.tfinger.fingerId);
+    if (phase != TouchPhase::Began || onScreen(touch)) {
+        touched.dispatch(touch);
+    }
 }
 
 void DesktopWindow::setMinimised(bool minimised) {

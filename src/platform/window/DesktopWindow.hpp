@@ -57,6 +57,7 @@ private:
     void dispatchFinger(const SDL_Event& event);
     void setMinimised(bool minimised);
     TouchInput mouseAt(TouchPhase phase, int x, int y) const;
+    bool onScreen(const TouchInput& touch) const;
     /// The position is given as a share of the window's width and height.
     TouchInput touchAt(TouchPhase phase, double x, double y, std::int64_t id) const;
     PixelSize framebufferSize() const;
