@@ -46,6 +46,9 @@ struct Config {
     std::string applicationIdIos = "com.pellam.brannock";
     std::string applicationIdAndroid = "com.pellam.brannock";
 
+    /// How long a reply may be awaited on an open connection, in seconds, before that connection counts as lost.
+    double replyTimeout = 20;
+
     /// The key that a `CryptingHelper` starts with.
     std::string cipherKey = "80627";
 };

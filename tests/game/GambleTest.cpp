@@ -1,4 +1,5 @@
 #include "game/SlotTest.hpp"
+#include "lobby/signal/SessionEvents.hpp"
 
 namespace korvane::game {
 namespace {
@@ -265,6 +266,25 @@ TEST_F(Gamble, ALateReplyChangesNothingInTheNextGame) {
     server.releaseReplies();
     expectIdleWith(REST + WIN);
     EXPECT_THAT(collected, IsEmpty());
+}
+
+TEST_F(Gamble, RepliesThatNothingWaitsForMayNeverComeOnALiveConnection) {
+    expectWarning("a line for the server's log");
+    server.alterReplies(DECLINE, [](Json& reply) { reply = nullptr; });
+    reachOffer();
+    const auto& losses = record<lobby::SocketDisconnected>();
+    expectIdleWith(REST + WIN);
+    ASSERT_EQ(sent(DECLINE), 1);
+    raise<ExitClicked>();
+    get<core::Logger>().warn("a line for the server's log");
+    settle();
+    ASSERT_EQ(sent(EXIT), 1);
+    ASSERT_EQ(server.requestsOf("/log").size(), 1u);
+
+    run(60);
+    EXPECT_THAT(losses, IsEmpty());
+    EXPECT_EQ(sent("/hello"), 1);
+    EXPECT_EQ(screen(), "menu");
 }
 
 } // namespace

@@ -129,6 +129,8 @@ TEST_F(GameHosting, ThePreloaderShowsProgressAndGoesAfterAMinute) {
         config["ui"]["ui"]["height"] = 768;
         config["preloader"][0]["position"]["y"] = 600;
     });
+    // A server this slow would have lost its connection long before.
+    settings.config.replyTimeout = 120;
     logInWithPack();
     server.holdReplies();
     choose();

@@ -233,11 +233,12 @@ TEST_F(Purchases, OneWithoutAReplyIsSentOncePerConnection) {
     buy(SMALL);
     server.push("/emergency/action", {{"canPlayGame", true}});
     reconnect();
-    run(60);
+    run(15);
     EXPECT_EQ(deposits().size(), 1u);
     EXPECT_TRUE(stillWithTheStore());
 
-    server.dropConnection();
+    // By now its reply is overdue, which ends the connection; the next one sends the purchase again.
+    expectWarning("No reply to /deposit-social came within");
     reconnect();
     expectSettled(SMALL_CREDITS);
     ASSERT_EQ(deposits().size(), 2u);

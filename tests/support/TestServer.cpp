@@ -212,6 +212,8 @@ std::string TestServer::altered(std::string_view line) {
         alteration(message);
     if (message.is_null())
         return "";
+    if (message.is_string())
+        return message.get<std::string>().append(LineBuffer::TERMINATOR);
     replying.dispatch(message);
     return core::jsonText(message).append(LineBuffer::TERMINATOR);
 }

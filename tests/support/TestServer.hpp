@@ -42,7 +42,8 @@ public:
     /// Requests are listed, but wait before they reach the sandbox.
     void holdRequests() { _holdingRequests = true; }
     void releaseRequests() { _holdingRequests = false; }
-    /// Changes every reply or push of that `cmd` from now on; one made null is dropped. Null ends that.
+    /// Changes every reply or push of that `cmd` from now on; one made null is dropped, and one made a text goes out
+    /// as that line, unparsed. Null ends that.
     void alterReplies(const std::string& cmd, Alteration alteration) { _alterations[cmd] = std::move(alteration); }
     void alterNextReply(const std::string& cmd, Alteration alteration);
     /// The most bytes that one read brings; 0 for no limit.

@@ -45,11 +45,13 @@ void BonusService::collect() {
 }
 
 void BonusService::timeout() {
-    request("/slotgame/bonus/timeout", core::Json::object(), &BonusService::applyTimeout);
+    // The game has moved on by then: nothing waits for this reply.
+    request("/slotgame/bonus/timeout", core::Json::object(), &BonusService::applyTimeout, net::Awaited::No);
 }
 
-void BonusService::request(std::string_view cmd, core::Json data, Apply apply) {
-    _channel.request(cmd, std::move(data), [this, apply](const core::Json& reply) { (this->*apply)(reply); });
+void BonusService::request(std::string_view cmd, core::Json data, Apply apply, net::Awaited awaited) {
+    _channel.request(
+        cmd, std::move(data), [this, apply](const core::Json& reply) { (this->*apply)(reply); }, awaited);
 }
 
 void BonusService::applyInit(const core::Json& reply) {

@@ -45,7 +45,7 @@ public:
 private:
     using Apply = void (BonusService::*)(const core::Json& reply);
 
-    void request(std::string_view cmd, core::Json data, Apply apply);
+    void request(std::string_view cmd, core::Json data, Apply apply, net::Awaited awaited = net::Awaited::Yes);
     void applyInit(const core::Json& reply);
     void applyChoice(const core::Json& reply);
     void applyCollect(const core::Json& reply);

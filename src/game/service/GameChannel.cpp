@@ -37,14 +37,15 @@ void GameChannel::send(std::string_view cmd, core::Json data) {
     _socket.sendToServer(request);
 }
 
-void GameChannel::request(std::string_view cmd, core::Json data, Handler onReply) {
+void GameChannel::request(std::string_view cmd, core::Json data, Handler onReply, net::Awaited awaited) {
     net::ReplyListener& listener = _replies.try_emplace(std::string(cmd), _socket).first->second;
-    listener.await(cmd, forRunningGame(std::move(onReply)));
+    listener.await(cmd, forRunningGame(std::move(onReply)), awaited);
     send(cmd, std::move(data));
 }
 
 void GameChannel::requestRound(RoundCommands round, bool free, core::Json data, Handler onReply) {
     _round.awaitMatching(
+        free ? round.free : round.paid,
         [round](const core::Json& message) {
             const std::string_view cmd = net::commandOf(message);
             return cmd == round.paid || cmd == round.free || cmd == TIMEOUT_EXIT;

@@ -59,7 +59,7 @@ void GameInitService::onWritten(const std::string& cmd) {
         return;
     ++_repliesDue;
     _reply.awaitMatching(
-        [this](const core::Json& message) { return opensGame(net::commandOf(message)) && --_repliesDue == 0; },
+        cmd, [this](const core::Json& message) { return opensGame(net::commandOf(message)) && --_repliesDue == 0; },
         [this](const core::Json& reply) {
             if (_onReply)
                 std::exchange(_onReply, nullptr)(reply);

@@ -41,8 +41,9 @@ void MobileDeviceInfoService::sendDeviceInfo() {
 
     Json request = appData.data();
     request["cmd"] = "/device";
-    _reply.awaitMatching([](const Json& message) { return !deviceTokenOf(message).empty(); },
-                         [this](const Json& reply) { _device.setDeviceToken(deviceTokenOf(reply)); });
+    _reply.awaitMatching(
+        "/device", [](const Json& message) { return !deviceTokenOf(message).empty(); },
+        [this](const Json& reply) { _device.setDeviceToken(deviceTokenOf(reply)); });
     _socket.sendToServer(request);
 }
 

@@ -87,7 +87,7 @@ void LoginService::send(std::string_view cmd, std::string_view loginType, Json d
         loginType == LoginType::NORMAL_LOGIN ? currency.normalCurrencyEnabled : currency.facebookCurrencyEnabled;
     _requestedType = loginType;
     data["deviceToken"] = tokenOrNull(_device.deviceToken());
-    _reply.awaitMatching(isLoginReply, [this](const Json& reply) { onReply(reply); });
+    _reply.awaitMatching(cmd, isLoginReply, [this](const Json& reply) { onReply(reply); });
     _socket.sendToServer({{"cmd", cmd}, {"data", std::move(data)}});
 }
 

@@ -34,15 +34,24 @@ ReplyListener::ReplyListener(ISocketService& socket) : _socket(socket) {
     socket.connectionEnded.add(_scope, this, &ReplyListener::cancel);
 }
 
-void ReplyListener::await(std::string_view cmd, Handler handler) {
-    awaitMatching([cmd = std::string(cmd)](const Json& message) { return commandOf(message) == cmd; },
-                  std::move(handler));
+void ReplyListener::await(std::string_view cmd, Handler handler, Awaited awaited) {
+    awaitMatching(
+        cmd, [cmd = std::string(cmd)](const Json& message) { return commandOf(message) == cmd; }, std::move(handler),
+        awaited);
 }
 
-void ReplyListener::awaitMatching(Test isReply, Handler handler) {
+void ReplyListener::awaitMatching(std::string_view request, Test isReply, Handler handler, Awaited awaited) {
     _isReply = std::move(isReply);
     _handler = std::move(handler);
+    _wait.cancel();
+    if (awaited == Awaited::Yes)
+        _wait = _socket.awaitReply(_scope, std::string(request));
     listen();
+}
+
+void ReplyListener::cancel() {
+    _listener.cancel();
+    _wait.cancel();
 }
 
 void ReplyListener::listen() {
@@ -51,9 +60,10 @@ void ReplyListener::listen() {
 
 void ReplyListener::onMessage(const SocketDataReceivedVO& received) {
     const Json& message = *received.objectFromServer;
-    if (_isReply(message))
+    if (_isReply(message)) {
+        _wait.cancel();
         std::exchange(_handler, nullptr)(message);
-    else
+    } else
         listen();
 }
 

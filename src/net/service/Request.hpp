@@ -24,11 +24,14 @@ core::Json makeRequest(std::string_view cmd, const UserModel& user, const Device
 /// A message's `cmd`; empty if it has none.
 std::string_view commandOf(const core::Json& message);
 
+/// Whether the client waits for a reply, or only takes it when it comes.
+enum class Awaited : bool { No, Yes };
+
 /// Waits for one reply and passes over all other messages. A service holds one for each reply it can be waiting for.
 ///
 /// The end of the connection ends the wait, whether it was lost or closed by the client, and so does a send that finds
 /// none: to hear the reply to a held request, wait after sending. Waiting again replaces the earlier wait, so one
-/// reply is handled once.
+/// reply is handled once. An awaited reply that does not come in time ends the connection (`awaitReply`).
 class ReplyListener {
 public:
     /// Gets the whole message. The wait has ended by then, so it may start another.
@@ -37,9 +40,10 @@ public:
 
     explicit ReplyListener(ISocketService& socket);
 
-    void await(std::string_view cmd, Handler handler);
-    void awaitMatching(Test isReply, Handler handler);
-    void cancel() { _listener.cancel(); }
+    void await(std::string_view cmd, Handler handler, Awaited awaited = Awaited::Yes);
+    /// `request` names what is awaited, in the log.
+    void awaitMatching(std::string_view request, Test isReply, Handler handler, Awaited awaited = Awaited::Yes);
+    void cancel();
 
 private:
     void listen();
@@ -49,6 +53,7 @@ private:
     Test _isReply;
     Handler _handler;
     core::Subscription _listener;
+    core::Subscription _wait;
     core::Scope _scope;
 };
 

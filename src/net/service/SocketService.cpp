@@ -1,24 +1,43 @@
 #include "net/service/SocketService.hpp"
 
+#include "core/Clock.hpp"
 #include "core/Frame.hpp"
 #include "core/Json.hpp"
 #include "core/Logger.hpp"
+#include "core/Number.hpp"
+#include "lobby/Config.hpp"
 #include "net/service/Request.hpp"
 #include "platform/network/Network.hpp"
+
+#include <fmt/format.h>
 
 namespace korvane::net {
 
 namespace {
 
 constexpr int LOG_INDENT = 4;
+constexpr double MILLISECONDS = 1000;
 
 } // namespace
 
-SocketService::SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::Logger& logger,
+/// A reply that someone waits for. Its time runs only while a connection is open.
+class SocketService::Wait final : public core::Cancellable {
+public:
+    explicit Wait(std::string request) : request(std::move(request)) {}
+
+    const std::string request;
+    core::Subscription clock;
+
+private:
+    void onCancel() override { clock.cancel(); }
+};
+
+SocketService::SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::TimerClock& timers,
+                             const lobby::Config& config, core::Logger& logger,
                              lobby::SocketServiceConnected& socketConnected,
                              lobby::SocketDisconnected& socketDisconnected)
-    : _network(network), _nextFrame(nextFrame), _logger(logger), _socketConnected(socketConnected),
-      _socketDisconnected(socketDisconnected) {}
+    : _network(network), _nextFrame(nextFrame), _timers(timers), _config(config), _logger(logger),
+      _socketConnected(socketConnected), _socketDisconnected(socketDisconnected) {}
 
 SocketService::~SocketService() = default;
 
@@ -35,6 +54,15 @@ void SocketService::sendToServer(const core::Json& request) {
     _socketDisconnected.dispatch();
     _logger.debug("SOCKET IS NULL!!!!!!!!!!!!!");
     _heldRequest = std::move(held);
+}
+
+core::Subscription SocketService::awaitReply(core::Scope& scope, std::string request) {
+    std::erase_if(_waits, [](const auto& wait) { return !wait->active(); });
+    auto wait = std::make_shared<Wait>(std::move(request));
+    _waits.push_back(wait);
+    if (connected())
+        startClock(wait);
+    return scope.adopt(wait);
 }
 
 void SocketService::initializeService(std::string address, int port) {
@@ -74,6 +102,11 @@ void SocketService::onOpened() {
     _socketConnected.dispatch();
     if (const auto held = std::exchange(_heldRequest, nullptr))
         sendToServer(*held);
+    // A reply that was awaited across the loss is owed from now on, since its request has only now been written.
+    for (const auto& wait : std::vector(_waits)) {
+        if (wait->active() && !wait->clock.active() && connected())
+            startClock(wait);
+    }
 }
 
 void SocketService::onReceived(const std::string& bytes) {
@@ -90,15 +123,22 @@ void SocketService::queueMessage(std::string_view line) {
     if (line.empty())
         return;
     _logger.debug("<<<<<<<<< RESPONSE RECEIVED >>>>>>>>>");
+    // A reply that cannot be read is as good as none, which the wait's bound then ends.
+    const auto skip = [this](std::string_view why) {
+        if (const std::string waiting = awaited(); !waiting.empty())
+            _logger.warn("Skipping a line while the reply to {} is awaited: {}", waiting, why);
+        else
+            _logger.debug("Skipping a line: {}", why);
+    };
     core::Json message;
     try {
         message = core::parseJson(line);
     } catch (const std::runtime_error& failure) {
-        _logger.debug("Skipping a line: {}", failure.what());
+        skip(failure.what());
         return;
     }
     if (!message.is_object()) {
-        _logger.debug("Skipping a line: not a JSON object");
+        skip("not a JSON object");
         return;
     }
     _logger.debug("{}", core::maskedText(message, LOG_INDENT));
@@ -123,13 +163,52 @@ void SocketService::close() {
     if (connected())
         _socket->close();
     _buffer.clear();
+    stopClocks();
     connectionEnded.dispatch();
 }
 
 void SocketService::reportLoss() {
     _buffer.clear();
+    stopClocks();
     connectionEnded.dispatch();
     _socketDisconnected.dispatch();
+}
+
+void SocketService::startClock(const std::shared_ptr<Wait>& wait, bool lastLook) {
+    // Once the time is up, what arrived meanwhile is read first: after a long frame, as when the machine slept, the
+    // reply may be waiting in the inbox, and it is delivered before the next frame's timers.
+    const double delay = lastLook ? 0 : _config.replyTimeout * MILLISECONDS;
+    wait->clock = _timers.after(_scope, delay, [this, lastLook, weak = std::weak_ptr(wait)] {
+        const auto overdue = weak.lock();
+        if (!overdue || !overdue->active())
+            return;
+        if (lastLook)
+            onOverdue(*overdue);
+        else
+            startClock(overdue, true);
+    });
+}
+
+void SocketService::stopClocks() {
+    for (const auto& wait : _waits)
+        wait->clock.cancel();
+}
+
+void SocketService::onOverdue(const Wait& wait) {
+    _logger.warn("No reply to {} came within {} s: the connection counts as lost", wait.request,
+                 core::shortestText(_config.replyTimeout));
+    if (connected())
+        _socket->close();
+    reportLoss();
+}
+
+std::string SocketService::awaited() const {
+    std::vector<std::string_view> requests;
+    for (const auto& wait : _waits) {
+        if (wait->active())
+            requests.push_back(wait->request);
+    }
+    return fmt::format("{}", fmt::join(requests, ", "));
 }
 
 } // namespace korvane::net

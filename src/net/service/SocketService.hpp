@@ -5,10 +5,19 @@
 #include "lobby/signal/SessionEvents.hpp"
 #include "net/service/LineBuffer.hpp"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace korvane::core {
 class Logger;
 class NextFrame;
+class TimerClock;
 } // namespace korvane::core
+
+namespace korvane::lobby {
+struct Config;
+}
 
 namespace korvane::platform {
 class INetwork;
@@ -35,6 +44,10 @@ public:
     /// Without a connection this raises `SocketDisconnected`, which ends a running game before the call returns, and
     /// holds the request for the next connection in place of any held before.
     virtual void sendToServer(const core::Json& request) = 0;
+    /// Someone waits for the reply to `request`, until the handle is cancelled or its scope ends. A reply that has not
+    /// come after `Config::replyTimeout` seconds of connection ends the connection as a lost one: no server answers
+    /// after that long, and the player must not wait for good. Without a connection the time starts at the next.
+    virtual core::Subscription awaitReply(core::Scope& scope, std::string request) = 0;
 
     virtual void initializeService(std::string address, int port) = 0;
     /// Does nothing while connected, or without an address and a port. The outcome always comes later.
@@ -47,11 +60,13 @@ public:
 
 class SocketService final : public ISocketService {
 public:
-    SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::Logger& logger,
-                  lobby::SocketServiceConnected& socketConnected, lobby::SocketDisconnected& socketDisconnected);
+    SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::TimerClock& timers,
+                  const lobby::Config& config, core::Logger& logger, lobby::SocketServiceConnected& socketConnected,
+                  lobby::SocketDisconnected& socketDisconnected);
     ~SocketService() override;
 
     void sendToServer(const core::Json& request) override;
+    core::Subscription awaitReply(core::Scope& scope, std::string request) override;
     void initializeService(std::string address, int port) override;
     void connectSocket() override;
     void reconnectSocket() override;
@@ -59,6 +74,8 @@ public:
     bool connected() const override;
 
 private:
+    class Wait;
+
     void onOpened();
     void onReceived(const std::string& bytes);
     void onClosed();
@@ -66,9 +83,16 @@ private:
     void queueMessage(std::string_view line);
     void close();
     void reportLoss();
+    void startClock(const std::shared_ptr<Wait>& wait, bool lastLook = false);
+    void stopClocks();
+    void onOverdue(const Wait& wait);
+    /// The requests whose replies are awaited, oldest first; empty if none is.
+    std::string awaited() const;
 
     platform::INetwork& _network;
     core::NextFrame& _nextFrame;
+    core::TimerClock& _timers;
+    const lobby::Config& _config;
     core::Logger& _logger;
     lobby::SocketServiceConnected& _socketConnected;
     lobby::SocketDisconnected& _socketDisconnected;
@@ -77,6 +101,7 @@ private:
     int _port = 0;
     LineBuffer _buffer;
     core::SharedJson _heldRequest;
+    std::vector<std::shared_ptr<Wait>> _waits;
     core::Scope _scope;
 };
 
