@@ -104,6 +104,22 @@ std::optional<double> asNumber(const Json& value) {
 }
 
 std::optional<std::int64_t> asInteger(const Json& value) {
+    // Whole numbers are read as such: through a double, 2^53 + 1 would pass as 2^53.
+    constexpr auto LARGEST = static_cast<std::int64_t>(MAX_EXACT_INTEGER);
+    const auto inRange = [](std::int64_t whole) {
+        return whole >= -LARGEST && whole <= LARGEST ? std::optional(whole) : std::nullopt;
+    };
+    if (value.is_number_unsigned()) {
+        const auto whole = value.get<std::uint64_t>();
+        return whole <= static_cast<std::uint64_t>(LARGEST) ? std::optional(static_cast<std::int64_t>(whole))
+                                                            : std::nullopt;
+    }
+    if (value.is_number_integer())
+        return inRange(value.get<std::int64_t>());
+    if (value.is_string()) {
+        if (const auto whole = parseWholeNumber(value.get_ref<const std::string&>()))
+            return inRange(*whole);
+    }
     const auto number = asNumber(value);
     if (!number || std::abs(*number) > MAX_EXACT_INTEGER)
         return std::nullopt;

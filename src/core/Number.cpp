@@ -29,6 +29,16 @@ std::optional<double> parseNumber(std::string_view text) {
     return readWhole<double>(text.starts_with('+') ? text.substr(1) : text);
 }
 
+std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
+    text = trimmed(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    std::int64_t value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    return error == std::errc() && end == last && !text.empty() ? std::optional(value) : std::nullopt;
+}
+
 std::uint32_t parseColor(std::string_view text) {
     return truncated<std::uint32_t>(parseNumber(text).value_or(0)) & 0xFFFFFFU;
 }

@@ -16,6 +16,8 @@ inline constexpr double MAX_EXACT_INTEGER = 9007199254740992.0;
 
 /// A finite decimal or "0x…" number, with blanks around it allowed.
 std::optional<double> parseNumber(std::string_view text);
+/// A decimal whole number, with blanks around it allowed; nothing for any other text, or beyond 64 bits.
+std::optional<std::int64_t> parseWholeNumber(std::string_view text);
 /// "0x…" or decimal as 0xRRGGBB; anything else is black.
 std::uint32_t parseColor(std::string_view text);
 

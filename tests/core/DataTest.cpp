@@ -71,6 +71,30 @@ TEST(Numbers, AreReadAndWritten) {
     EXPECT_EQ(wrapped(-21, 20), 19);
 }
 
+TEST(Numbers, WholeNumbersAreReadWholeAndOnlyUpToTwoToThe53) {
+    constexpr std::int64_t LARGEST = 9007199254740992;
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"9007199254740992", LARGEST},
+        {"-9007199254740992", -LARGEST},
+        {"9007199254740993", std::nullopt},
+        {"-9007199254740993", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"-9223372036854775808", std::nullopt},
+        {R"("9007199254740991")", LARGEST - 1},
+        {R"(" +9007199254740993 ")", std::nullopt},
+        {R"("404")", 404},
+        {"12.9", 12},
+        {"-0.5", 0},
+        {"1e300", std::nullopt},
+        {R"("0x10")", 16},
+        {"true", 1},
+        {R"("lots")", std::nullopt},
+        {"[]", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(asInteger(parseJson(text)), expected) << text;
+}
+
 TEST(Texts, AreHandledAsUtf8) {
     EXPECT_EQ(upperCase("größe ü, čćđšž 5€ 🎰"), "GRÖSSE Ü, ČĆĐŠŽ 5€ 🎰");
     EXPECT_EQ(decodeUtf8("a\xC3z\xC0\x80\xE2\x82"), U"a\uFFFDz\uFFFD\uFFFD");
