@@ -102,6 +102,20 @@ TEST_F(Login, APasswordLoginLeadsThroughTheHelloToTheMenu) {
     EXPECT_FALSE(get<core::CommandMap>().approves<lobby::UserIsNotNormalLoginGuard>());
 }
 
+TEST_F(Login, ABalanceThatIsNotAWholeNumberIsRefusedAndTheLastOneKnownStays) {
+    logIn();
+    for (const Json& balance : {Json("lots"), Json(9007199254740993), Json(), Json::object()}) {
+        expectWarning("The login reply's balance is not a whole number");
+        logOut();
+        server.setBalance(1234);
+        server.alterNextReply("/login", [&](Json& reply) { reply["balance"] = balance; });
+        server.alterNextReply("/credit/changed", [](Json& push) { push = nullptr; });
+        logIn();
+        EXPECT_EQ(screen(), "menu");
+        EXPECT_EQ(shownBalance(), 500000) << balance;
+    }
+}
+
 // The start screen stays until the greeting is answered, and its buttons with it.
 TEST_F(Login, NoOtherLoginGoesOutWhileTheGreetingOfOneIsAwaited) {
     start();
@@ -279,7 +293,7 @@ TEST_F(Login, AHelloReplyRightBehindAForcedLogoutDoesNotOpenTheMenu) {
     start();
     server.holdRequests();
     request("demo", "demo");
-    server.sendRaw(R"({"success":true,"user":{"roles":{"player":true}},"userToken":"u"})"
+    server.sendRaw(R"({"success":true,"user":{"roles":{"player":true}},"balance":0,"userToken":"u"})"
                    "\r\n"
                    R"({"cmd":"/hello"})"
                    "\r\n"

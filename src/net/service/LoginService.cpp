@@ -119,7 +119,11 @@ void LoginService::logInPlayer(const Json& reply) {
     } else if (_requestedType == LoginType::NORMAL_LOGIN) {
         _user.username = _user.userVO->username;
     }
-    _lobbyBalance.setBalance(core::asInteger(core::at(reply, "balance")).value_or(0));
+    // Refused as a pushed balance is: the last one known stays until the next push.
+    if (const auto balance = core::asInteger(core::at(reply, "balance")))
+        _lobbyBalance.setBalance(*balance);
+    else
+        _logger.warn("The login reply's balance is not a whole number of minor units; the last one known stays");
     _user.userToken = core::asText(core::at(reply, "userToken")).value_or("");
     _user.setUserType(lobby::UserType::PLAYER);
 }
