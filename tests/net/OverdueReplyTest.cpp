@@ -5,6 +5,8 @@
 #include "net/service/SocketService.hpp"
 #include "support/NumberGamePlayer.hpp"
 
+#include <algorithm>
+
 namespace korvane::test {
 
 namespace {
@@ -13,14 +15,21 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-/// What becomes of the awaited reply: it never comes, or it comes in a line that cannot be read.
-enum class Fate { Swallowed, OutOfRange, TooDeep };
+/// What becomes of the awaited reply: it never comes, or it comes in a line that cannot be read, or in its place
+/// come many lines of noise.
+enum class Fate { Swallowed, OutOfRange, TooDeep, Noise };
 
 Alteration befall(Fate fate) {
     return [fate](Json& reply) {
         const std::string head = fmt::format(R"({{"cmd":"{}","result":200,"data":)", reply.value("cmd", ""));
         constexpr std::size_t DEEPER_THAN_ALLOWED = 80;
-        if (fate == Fate::Swallowed)
+        constexpr int NOISY_LINES = 50;
+        if (fate == Fate::Noise) {
+            std::string noise = "\x9f{\"";
+            for (int line = 1; line < NOISY_LINES; ++line)
+                noise += "\r\n\xfe" + std::to_string(line) + "]]";
+            reply = noise;
+        } else if (fate == Fate::Swallowed)
             reply = nullptr;
         else if (fate == Fate::OutOfRange)
             reply = head + R"({"response":{"creditsObject":{"credits":1e400}}}})";
@@ -29,7 +38,7 @@ Alteration befall(Fate fate) {
     };
 }
 
-constexpr const char* FATES[] = {"Swallowed", "OutOfRange", "TooDeep"};
+constexpr const char* FATES[] = {"Swallowed", "OutOfRange", "TooDeep", "Noise"};
 
 struct Silence {
     std::string cmd;
@@ -96,6 +105,9 @@ TEST_P(OverdueReply, EndsTheConnectionAsALostOneAndThePlayerGetsBackToTheServers
     run(3);
     window().restore();
     ASSERT_EQ(losses.size(), 1u);
+    const auto skipped =
+        std::ranges::count_if(warnings, [](const std::string& line) { return line.starts_with("Skipping a line"); });
+    EXPECT_EQ(skipped, GetParam().fate == Fate::Swallowed ? 0 : 1);
     if (!screenBefore.empty())
         EXPECT_THAT(boxes, Contains(testing::Field(&lobby::ShowNotificationVO::message, lobbyText("noConnection"))));
     runUntil([this] { return get<net::ISocketService>().connected(); });
@@ -127,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(, OverdueReply,
                                          Silence{"/bingogame/start", Fate::TooDeep},
                                          Silence{"/bingogame/start", Fate::Swallowed}, Silence{"/login", Fate::TooDeep},
                                          Silence{"/hello", Fate::Swallowed}, Silence{"/hello", Fate::OutOfRange},
-                                         Silence{"/device", Fate::Swallowed}),
+                                         Silence{"/device", Fate::Swallowed}, Silence{"/slotgame/spin", Fate::Noise}),
                          nameOf);
 
 /// The slot game's round when one frame takes long, as when the machine sleeps.

@@ -27,6 +27,8 @@ public:
 
     const std::string request;
     core::Subscription clock;
+    /// Of a line that could not be read.
+    bool warned = false;
 
 private:
     void onCancel() override { clock.cancel(); }
@@ -123,9 +125,10 @@ void SocketService::queueMessage(std::string_view line) {
     if (line.empty())
         return;
     _logger.debug("<<<<<<<<< RESPONSE RECEIVED >>>>>>>>>");
-    // A reply that cannot be read is as good as none, which the wait's bound then ends.
+    // A reply that cannot be read is as good as none, which the wait's bound then ends. A server that sends nothing
+    // else gets one warning for each wait, not one for each line.
     const auto skip = [this](std::string_view why) {
-        if (const std::string waiting = awaited(); !waiting.empty())
+        if (const std::string waiting = awaitedUnwarned(); !waiting.empty())
             _logger.warn("Skipping a line while the reply to {} is awaited: {}", waiting, why);
         else
             _logger.debug("Skipping a line: {}", why);
@@ -202,10 +205,10 @@ void SocketService::onOverdue(const Wait& wait) {
     reportLoss();
 }
 
-std::string SocketService::awaited() const {
+std::string SocketService::awaitedUnwarned() {
     std::vector<std::string_view> requests;
     for (const auto& wait : _waits) {
-        if (wait->active())
+        if (wait->active() && !std::exchange(wait->warned, true))
             requests.push_back(wait->request);
     }
     return fmt::format("{}", fmt::join(requests, ", "));

@@ -86,8 +86,9 @@ private:
     void startClock(const std::shared_ptr<Wait>& wait, bool lastLook = false);
     void stopClocks();
     void onOverdue(const Wait& wait);
-    /// The requests whose replies are awaited, oldest first; empty if none is.
-    std::string awaited() const;
+    /// The requests whose replies are awaited, oldest first, but for those already warned of an unreadable line, which
+    /// now are; empty if there are none.
+    std::string awaitedUnwarned();
 
     platform::INetwork& _network;
     core::NextFrame& _nextFrame;
