@@ -2,6 +2,7 @@
 #include "engine/controls/Button.hpp"
 #include "game/command/Teardown.hpp"
 #include "game/model/vo/SlotGameState.hpp"
+#include "net/service/Request.hpp"
 #include "social/SocialTest.hpp"
 #include "social/model/InAppPurchaseProductsModel.hpp"
 #include "social/service/InAppBillingService.hpp"
@@ -243,6 +244,29 @@ TEST_F(Purchases, OneWithoutAReplyIsSentOncePerConnection) {
     expectSettled(SMALL_CREDITS);
     ASSERT_EQ(deposits().size(), 2u);
     EXPECT_EQ(deposits()[0]["data"], deposits()[1]["data"]);
+}
+
+TEST_F(Purchases, ARepeatedReplyLetsNoLaterPurchaseGoBeforeTheServerHasCreditedIt) {
+    expectWarning("A deposit reply came twice");
+    openStore();
+    server.holdReplies();
+    buy(SMALL);
+    server.holdRequests();
+    buy(LARGE);
+    server.repeats = [this](const Json& message) {
+        if (net::commandOf(message) != "/deposit-social")
+            return false;
+        server.repeats = nullptr;
+        return true;
+    };
+    server.releaseReplies();
+    settle();
+    ASSERT_EQ(billing().holdings().size(), 1u);
+    EXPECT_EQ(billing().holdings()[0].purchase.productId, LARGE);
+    EXPECT_FALSE(billing().holdings()[0].finished);
+
+    server.releaseRequests();
+    expectSettled(SMALL_CREDITS + LARGE_CREDITS);
 }
 
 TEST_F(Purchases, OneThatIsRefusedStaysWithTheStoreUntilTheNextRun) {

@@ -215,7 +215,12 @@ std::string TestServer::altered(std::string_view line) {
     if (message.is_string())
         return message.get<std::string>().append(LineBuffer::TERMINATOR);
     replying.dispatch(message);
-    return core::jsonText(message).append(LineBuffer::TERMINATOR);
+    std::string bytes = core::jsonText(message).append(LineBuffer::TERMINATOR);
+    // A copy, since it may replace itself.
+    if (const auto repeat = repeats; !repeat || !repeat(message))
+        return bytes;
+    replying.dispatch(message);
+    return bytes + bytes;
 }
 
 } // namespace korvane::test

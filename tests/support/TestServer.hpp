@@ -46,6 +46,8 @@ public:
     /// as that line, unparsed. Null ends that.
     void alterReplies(const std::string& cmd, Alteration alteration) { _alterations[cmd] = std::move(alteration); }
     void alterNextReply(const std::string& cmd, Alteration alteration);
+    /// A reply or push for which this holds is sent twice in a row, after any alteration.
+    std::function<bool(const Json&)> repeats;
     /// The most bytes that one read brings; 0 for no limit.
     std::size_t readSize = 0;
     /// The most bytes of replies and pushes that one frame brings; 0 for no limit. The rest follows.

@@ -94,12 +94,24 @@ void SocialService::awaitDeposit() {
 }
 
 void SocialService::onDepositReply(const Json& reply) {
+    // Each credit raises the total deposit, so a reply that says what the last one said is that one again. Were it
+    // taken for the next deposit's, that purchase might be let go before the server has read it. One that credited
+    // nothing may be a reply in its own right; passed over, it leaves its deposit to be matched with a later reply,
+    // or sent again on the next connection, which only delays it.
+    const Json& creditChanged = core::at(reply, "data.creditChanged");
+    if (std::string text = creditChanged.is_object() ? core::jsonText(creditChanged) : ""; !text.empty()) {
+        if (text == _lastCredit) {
+            _logger.warn("A deposit reply came twice: {}", text);
+            awaitDeposit();
+            return;
+        }
+        _lastCredit = std::move(text);
+    }
     const Deposit deposit = std::move(_deposits.front());
     _deposits.pop_front();
     if (!_deposits.empty())
         awaitDeposit();
 
-    const Json& creditChanged = core::at(reply, "data.creditChanged");
     if (deposit.purchase)
         settle(*deposit.purchase, creditChanged.is_object());
     if (core::has(reply, "data.social"))
@@ -126,6 +138,7 @@ void SocialService::onScoresReply(const Json& reply) {
 }
 
 void SocialService::stopWaiting() {
+    _lastCredit.clear();
     for (const Deposit& deposit : std::exchange(_deposits, {})) {
         if (deposit.purchase)
             _ledger.sendAgain(deposit.purchase->transactionId);

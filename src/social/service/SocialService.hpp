@@ -32,6 +32,9 @@ public:
 
     void getScores(const SharedFriends& friends);
 
+    /// The deposits on the wire whose replies have yet to come.
+    std::size_t depositsAwaited() const { return _deposits.size(); }
+
 private:
     /// A deposit that is on the wire. Replies name no transaction, so they are matched in order.
     struct Deposit {
@@ -57,6 +60,8 @@ private:
     lobby::UpdateFacebookModelWithScoresData& _scoresData;
     lobby::SocialCreditObjectReceived& _credited;
     std::deque<Deposit> _deposits;
+    /// What the last deposit reply on this connection said of the credit, as text.
+    std::string _lastCredit;
     net::ReplyListener _depositReply;
     net::ReplyListener _scoresReply;
     core::Scope _scope;
