@@ -141,6 +141,16 @@ TEST_F(Credits, AWinIsCountedIntoTheBalance) {
     EXPECT_EQ(lastWinWhenCounted, 200);
 }
 
+TEST_F(Credits, ACountThatEndsInItsFirstFrameTellsTheDisplaysThatTheWinIsGone) {
+    startGame(1, 10, 1, 1, 700);
+    credits.creditsWon(200, 900);
+    credits.applyPendingWin();
+    heard();
+    credits.applyPendingBalance(true, 2);
+    clock.advance(3);
+    EXPECT_THAT(heard(), ElementsAre("count", "balance 900", "win 0"));
+}
+
 // A gamble's collect counts, and the round's end counts again before that has finished (the window was minimised).
 TEST_F(Credits, ANewCountTakesOverARunningOneSoThatNothingOverwritesABalanceSetAfter) {
     std::vector<std::string> called;

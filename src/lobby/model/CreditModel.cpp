@@ -218,6 +218,7 @@ void CreditModel::countToPendingBalance(double seconds, std::function<void()> ca
         _countedWin = std::exchange(_win, 0);
     }
     _afterCount = std::move(callback);
+    _countStepped = false;
     auto finish = [this] {
         if (_countTarget == _balance)
             _countTarget.reset();
@@ -228,7 +229,16 @@ void CreditModel::countToPendingBalance(double seconds, std::function<void()> ca
     _count =
         _clock.tween(_counts, {.duration = seconds,
                                .tracks = {moneyTrack(_balance, _pendingBalance, [this](Money now) { setBalance(now); }),
-                                          moneyTrack(shownWin, 0, [this](Money now) { setWin(now); })},
+                                          moneyTrack(shownWin, 0,
+                                                     [this](Money now) {
+                                                         // The displays hear of the first step also where it leaves the
+                                                         // silent zero as it was: a frame as long as the count ends it
+                                                         // there.
+                                                         if (!std::exchange(_countStepped, true) && now == _win)
+                                                             _winUpdated.dispatch({.win = now});
+                                                         else
+                                                             setWin(now);
+                                                     })},
                                .onComplete = std::move(finish)});
 }
 

@@ -152,6 +152,7 @@ private:
     /// The running count, the whole win that it moves, and what runs after it.
     core::Subscription _count;
     core::Money _countedWin = 0;
+    bool _countStepped = false;
     std::function<void()> _afterCount;
     core::Scope _counts;
 };
