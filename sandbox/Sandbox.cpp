@@ -154,6 +154,10 @@ Money Sandbox::balance(const std::string& account) const {
     return _state->account(account).balance();
 }
 
+bool Sandbox::credited(const std::string& transactionId) const {
+    return _state->house.accounts.books.transactions.contains(transactionId);
+}
+
 void Sandbox::setBalance(const std::string& account, Money credits) {
     _state->account(account).credits = credits;
     _state->save();

@@ -61,6 +61,8 @@ public:
     const std::string& lastPlayer() const;
     /// The ledger's balance. It counts an open win, unless that is staked in a gamble or its free spins still run.
     Money balance(const std::string& account) const;
+    /// Whether a store purchase of that transaction has been credited to any account.
+    bool credited(const std::string& transactionId) const;
     /// Sets the settled credits, without a push.
     void setBalance(const std::string& account, Money credits);
     /// Every stake taken, oldest first. The caller may clear the list.

@@ -11,11 +11,13 @@
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/signal/Events.hpp"
+#include "lobby/signal/SocialEvents.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
 #include "simulator/Hand.hpp"
 #include "simulator/Samples.hpp"
 #include "simulator/Session.hpp"
+#include "social/model/PurchaseLedger.hpp"
 #include "support/Screen.hpp"
 
 #include <fmt/format.h>
@@ -28,6 +30,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr double DAY = 86'400;
+constexpr core::Priority FIRST{1};
 
 /// What a fault holds on to.
 struct Hoard {
@@ -41,6 +44,8 @@ struct Sabotage {
     std::string complaint;
     std::function<void(World&, Hoard&)> putIn;
     std::string game = "quillora";
+    /// The visit buys credit instead of playing a round.
+    bool buys = false;
 };
 
 void PrintTo(const Sabotage& sabotage, std::ostream* out) {
@@ -52,6 +57,15 @@ auto leaking(std::function<void(World&, Hoard&)> leak) {
     return [leak](World& world, Hoard& hoard) {
         world.get<lobby::GameDestroyed>().add(
             hoard.scope, [&world, &hoard, leak] { world.after(0, [&world, &hoard, leak] { leak(world, hoard); }); });
+    };
+}
+
+/// Every round of the visit wins.
+auto winning(std::function<void(World&, Hoard&)> putIn) {
+    return [putIn](World& world, Hoard& hoard) {
+        for (int round = 0; round < 20; ++round)
+            world.server.sandbox().forceRound({.outcome = "lineWin"});
+        putIn(world, hoard);
     };
 }
 
@@ -124,6 +138,50 @@ const Sabotage SABOTAGES[] = {
          hoard.things.push_back(nullptr);
          world.get<platform::SoundManager>().group("stray").add(fmt::format("jingle{}", hoard.things.size()), nullptr);
      })},
+    {"PurchaseLetGoUncredited", Check::Purchase, "finished before the server credited it",
+     [](World& world, Hoard& hoard) {
+         world.server.requested.add(hoard.scope, [&world](const Json& request) {
+             if (net::commandOf(request) == "/deposit-social")
+                 world.get<social::PurchaseLedger>().confirm(request["data"]["transactionId"]);
+         });
+     },
+     "", true},
+    {"PurchaseDepositedTwice", Check::Purchase, "deposited twice on one connection",
+     [](World& world, Hoard& hoard) {
+         world.server.requested.add(hoard.scope, [&world](const Json& request) {
+             if (net::commandOf(request) == "/deposit-social")
+                 world.after(0, [&world, request] { world.get<net::ISocketService>().sendToServer(request); });
+         });
+     },
+     "", true},
+    {"PurchaseNeverSent", Check::Purchase, "waits in the store, not credited",
+     [](World& world, Hoard& hoard) {
+         // The ledger counts it as sent before it goes out, and so it never does.
+         world.get<lobby::InAppBillingPurchaseFinished>().add(
+             hoard.scope,
+             [&world](const platform::Purchase& purchase) {
+                 auto& ledger = world.get<social::PurchaseLedger>();
+                 ledger.open(purchase);
+                 ledger.takeForDeposit(purchase.transactionId);
+             },
+             FIRST);
+     },
+     "", true},
+    {"SlotWinMisshown", Check::Win, "displayWin shows", winning([](World& world, Hoard& hoard) {
+         world.get<game::ReelsStopped>().add(
+             hoard.scope, [&world] { world.get<lobby::CreditModel>().pendingWin += 100; }, FIRST);
+     })},
+    {"NumberWinMisshown", Check::Win, "displayWin shows", winning([](World& world, Hoard& hoard) {
+         world.get<bingoGame::BingoNumbersAvailable>().add(
+             hoard.scope, [&world] { world.get<lobby::CreditModel>().pendingWin += 100; }, FIRST);
+     }),
+     "arvelmo"},
+    {"PackLeftHalf", Check::Pack, "cut short",
+     [](World& world, Hoard& hoard) {
+         world.get<lobby::GameDestroyed>().add(hoard.scope, [&world] {
+             std::filesystem::resize_file(world.packFolder("quillora") / "config/quillora.json", 10);
+         });
+     }},
     {"ListenerThrows", Check::Error, "out of order",
      [](World& world, Hoard& hoard) {
          world.get<game::GameEnded>().add(hoard.scope, [] { throw std::runtime_error("out of order"); });
@@ -135,20 +193,34 @@ class SimulatorCheck : public testing::TestWithParam<Sabotage> {};
 TEST_P(SimulatorCheck, FailsOnAFaultPutInOnPurpose) {
     Session session(1);
     Hoard hoard;
-    const Journal& journal = session.world.journal;
+    World& world = session.world;
+    const Journal& journal = world.journal;
     const auto visit = [&] {
         session.playRound(GetParam().game);
-        session.world.pass(2);
+        world.pass(2);
         session.visitMenu();
     };
-    session.visitMenu();
-    if (GetParam().check == Check::Growth) {
+    const auto buy = [&] {
+        Hand hand(world);
+        for (int tries = 0; tries < 10 && !hand.tap(hand.usable(Layers::PACKAGES[0])); ++tries) {
+            hand.tap(hand.usable(Layers::BUY_CREDIT));
+            world.pass(1);
+        }
+        world.pass(30);
+    };
+    if (GetParam().buys) {
+        // A password player could not buy.
+        world.logInAsGuest();
+        EXPECT_THROW((GetParam().putIn(world, hoard), buy()), Halt);
+    } else if (GetParam().check == Check::Growth) {
         // A leak goes in before the visit that sets the figures, so that only what it holds on to counts.
-        GetParam().putIn(session.world, hoard);
+        session.visitMenu();
+        GetParam().putIn(world, hoard);
         visit();
         EXPECT_THROW(visit(), Halt);
     } else {
-        EXPECT_THROW((GetParam().putIn(session.world, hoard), visit()), Halt);
+        session.visitMenu();
+        EXPECT_THROW((GetParam().putIn(world, hoard), visit()), Halt);
     }
     ASSERT_TRUE(journal.finding());
     EXPECT_EQ(nameOf(journal.finding()->check), nameOf(GetParam().check));

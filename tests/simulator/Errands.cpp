@@ -100,6 +100,20 @@ void Errands::headFor(std::string_view game) {
         startRound();
 }
 
+bool Errands::shop() {
+    if (_hand.tap(_hand.usable(_world.chance.among(Layers::PACKAGES)))) {
+        _world.journal.note("buys a package");
+        return true;
+    }
+    if (_world.currentScreen() == LobbyScreenName::LOBBY)
+        logIn();
+    else if (_world.currentScreen() == LobbyScreenName::GAME_MENU && !closeBox())
+        _hand.tap(_hand.usable(Layers::BUY_CREDIT));
+    else if (_world.currentScreen() == LobbyScreenName::GAME && !bringGameToRest())
+        _hand.tap(_hand.usable(Layers::EXIT));
+    return false;
+}
+
 bool Errands::closeBox() {
     return _hand.tap(_hand.usable(Layers::CLOSE_BOX));
 }

@@ -15,6 +15,8 @@ public:
     void playRound(std::string_view game);
     /// One step towards playing that game, from wherever the player is.
     void headFor(std::string_view game);
+    /// One step towards buying a package of credit. True once one has been chosen.
+    bool shop();
 
 private:
     void pursue(std::string_view goal, const Condition& reached, const std::function<void()>& step);

@@ -1,5 +1,7 @@
 #include "simulator/Faults.hpp"
 
+#include "game/signal/CreditEvents.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/signal/SessionEvents.hpp"
 #include "simulator/Samples.hpp"
 
@@ -20,24 +22,37 @@ constexpr double LONGEST_ABSENCE = 70;
 constexpr double AMBUSH_DELAYS[] = {0, 0, 0, 0.01, 0.03, 0.05, 0.1, 0.2};
 
 constexpr std::string_view SWITCHES[] = {"canLogin", "canPlayGame", "canPlayGamble", "canEnterStore"};
+constexpr std::string_view PUSHES[] = {"/credit/changed", "/emergency/action", "/casino/disable",
+                                       "/user/action",    "/message",          "/timeout/exit"};
+constexpr std::string_view DEPOSIT = "/deposit-social";
+
+bool playsOrGambles(const Json& request) {
+    const std::string_view cmd = net::commandOf(request);
+    return playsARound(request) || cmd.starts_with("/slotgame/bonus/") || cmd == "/bingogame/collect";
+}
 
 } // namespace
 
 Faults::Faults(World& world) : _world(world), _chance(world.chance) {
     world.launched.add(_connections, [this] {
         _world.get<lobby::SocketServiceConnected>().add(_connections, this, &Faults::repeatCasinoState);
+        _world.get<game::BalanceTweenStarted>().add(_connections, this, &Faults::onCount);
+        _world.get<lobby::GameDownloadConfirmed>().add(_connections, this, &Faults::onDownload);
     });
+    world.server.requested.add(_connections, this, &Faults::onRequest);
+    world.server.replying.add(_connections, this, &Faults::onMessage);
 }
 
 void Faults::start(double meanInterval) {
     _meanInterval = meanInterval;
+    _storming = true;
     _world.stirred.add(_storm, this, &Faults::ambush);
     scheduleNext();
 }
 
 void Faults::stop() {
     _storm.clear();
-    _ambushing = false;
+    _ambushing = _storming = _creditWaits = _restartAfterDeposit = false;
     _world.flushActions();
 }
 
@@ -65,13 +80,14 @@ void Faults::strike() {
         void (Faults::*begin)();
     };
     constexpr Kind KINDS[] = {
-        {40, &Faults::delayReplies}, {15, &Faults::delayRequests}, {15, &Faults::splitReplies},
-        {5, &Faults::cutConnection}, {4, &Faults::loseReply},      {3, &Faults::loseRequest},
-        {2, &Faults::stopServer},    {2, &Faults::goOffline},      {3, &Faults::delayStore},
-        {2, &Faults::failDownload},  {40, &Faults::changeCredit},  {5, &Faults::turnSwitchOff},
-        {5, &Faults::repeatSwitch},  {1, &Faults::disableCasino},  {1, &Faults::disableGame},
-        {2, &Faults::forceLogout},   {6, &Faults::sendMessage},    {3, &Faults::timeOut},
-        {30, &Faults::stretchFrame}, {15, &Faults::minimise},      {1, &Faults::restartClient},
+        {40, &Faults::delayReplies},      {15, &Faults::delayRequests}, {15, &Faults::splitReplies},
+        {5, &Faults::cutConnection},      {4, &Faults::loseReply},      {3, &Faults::loseRequest},
+        {2, &Faults::stopServer},         {2, &Faults::goOffline},      {3, &Faults::delayStore},
+        {2, &Faults::failDownload},       {40, &Faults::changeCredit},  {5, &Faults::turnSwitchOff},
+        {5, &Faults::repeatSwitch},       {1, &Faults::disableCasino},  {1, &Faults::disableGame},
+        {2, &Faults::forceLogout},        {6, &Faults::sendMessage},    {3, &Faults::timeOut},
+        {30, &Faults::stretchFrame},      {15, &Faults::minimise},      {1, &Faults::restartClient},
+        {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},   {2, &Faults::fillDisk},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
@@ -148,6 +164,91 @@ void Faults::changeCredit() {
                                                 : static_cast<core::Money>(_chance.span(1, LARGEST_DEPOSIT));
     _world.journal.note("fault: credit changed", std::to_string(amount));
     server.credit(amount);
+}
+
+void Faults::lieInWaitToCredit() {
+    _creditWaits = true;
+}
+
+void Faults::creditNow() {
+    _creditWaits = false;
+    changeCredit();
+}
+
+void Faults::repeatPushes() {
+    _world.server.repeats = [](const Json& message) { return isOneOf(net::commandOf(message), PUSHES); };
+    lasting("pushes repeated", LONGEST_OUTAGE, [this] { _world.server.repeats = nullptr; });
+}
+
+void Faults::fillDisk() {
+    const platform::Path client = _world.files.storageRoot();
+    const platform::Path store = client / "standInBilling.json";
+    _world.files.beforeChange = [client, store](const platform::Path& path) {
+        // The store keeps its purchases out of the client's reach.
+        if (path.string().starts_with(client.string()) && path != store)
+            throw std::runtime_error("No space left on device");
+    };
+    lasting("disk full", LONGEST_ABSENCE, [this] { _world.files.beforeChange = [](const platform::Path&) {}; });
+}
+
+void Faults::onRequest(const Json& request) {
+    if (!_storming)
+        return;
+    if (net::commandOf(request) == DEPOSIT && !_chance.oneIn(3))
+        meddleWithDeposit();
+    if (_creditWaits && playsOrGambles(request)) {
+        _creditWaits = false;
+        _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] { creditNow(); }));
+    }
+}
+
+void Faults::onMessage(const Json& message) {
+    if (!_restartAfterDeposit || net::commandOf(message) != DEPOSIT)
+        return;
+    _restartAfterDeposit = false;
+    // Read a frame after it arrives, the reply confirms the purchase; the store is asked to let it go a few later.
+    const int frames = _chance.below(5);
+    _world.after(frames * _world.frameTime, _storm.guard([this] {
+        _world.journal.note("fault: client restarted after a deposit's reply");
+        _world.relaunch();
+    }));
+}
+
+void Faults::onCount() {
+    constexpr double LONGEST_COUNT = 1.5;
+    if (_storming && std::exchange(_creditWaits, false))
+        _world.after(_chance.span(SHORTEST, LONGEST_COUNT), _storm.guard([this] { creditNow(); }));
+}
+
+void Faults::onDownload() {
+    constexpr double LONGEST_UNPACKING = 3;
+    if (_storming && _chance.oneIn(2))
+        _world.after(_chance.span(SHORTEST, LONGEST_UNPACKING), _storm.guard([this] { fillDisk(); }));
+}
+
+void Faults::meddleWithDeposit() {
+    switch (_chance.below(5)) {
+    case 0:
+        loseReply();
+        break;
+    case 1:
+        delayReplies();
+        break;
+    case 2:
+        _world.journal.note("fault: deposit's reply repeated");
+        _world.server.repeats = [this, repeats = _world.server.repeats](const Json& message) {
+            if (net::commandOf(message) != DEPOSIT)
+                return repeats && repeats(message);
+            _world.server.repeats = repeats;
+            return true;
+        };
+        break;
+    case 3:
+        _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] { cutConnection(); }));
+        break;
+    default:
+        _restartAfterDeposit = true;
+    }
 }
 
 void Faults::turnSwitchOff() {

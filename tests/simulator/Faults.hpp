@@ -33,6 +33,18 @@ private:
     void failDownload();
 
     void changeCredit();
+    /// Credits the player at the next round's request, gamble's move or count of the balance.
+    void lieInWaitToCredit();
+    void creditNow();
+    void repeatPushes();
+    void fillDisk();
+
+    /// What the faults that wait for their moment do when it comes.
+    void onRequest(const Json& request);
+    void onMessage(const Json& message);
+    void onCount();
+    void onDownload();
+    void meddleWithDeposit();
     void turnSwitchOff();
     void repeatSwitch();
     void disableCasino();
@@ -53,6 +65,10 @@ private:
     World& _world;
     Chance& _chance;
     bool _ambushing = false;
+    bool _storming = false;
+    bool _creditWaits = false;
+    /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.
+    bool _restartAfterDeposit = false;
     double _meanInterval = 0;
     bool _casinoClosed = false;
     /// The casino has reopened once. No server can tell whether a connection that carried that news lasted long

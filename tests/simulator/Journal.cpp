@@ -7,7 +7,7 @@
 namespace korvane::test::simulator {
 
 std::string_view nameOf(Check check) {
-    constexpr std::array NAMES{"stuck", "balance", "stake", "result", "growth", "error"};
+    constexpr std::array NAMES{"stuck", "balance", "stake", "result", "growth", "error", "purchase", "win", "pack"};
     return NAMES.at(static_cast<std::size_t>(check));
 }
 

@@ -9,7 +9,7 @@
 
 namespace korvane::test::simulator {
 
-enum class Check { Stuck, Balance, Stake, Result, Growth, Error };
+enum class Check { Stuck, Balance, Stake, Result, Growth, Error, Purchase, Win, Pack };
 
 std::string_view nameOf(Check check);
 

@@ -68,8 +68,9 @@ void Player::act() {
         void (Player::*take)();
     };
     constexpr Action ACTIONS[] = {
-        {40, &Player::tap},  {14, &Player::tapTwice}, {2, &Player::tapWithTwoFingers}, {3, &Player::holdDown},
-        {3, &Player::swipe}, {8, &Player::pressKey},  {12, &Player::seekPlay},         {6, &Player::wishForLuck},
+        {40, &Player::tap},      {14, &Player::tapTwice},   {2, &Player::tapWithTwoFingers},
+        {3, &Player::holdDown},  {3, &Player::swipe},       {8, &Player::pressKey},
+        {12, &Player::seekPlay}, {6, &Player::wishForLuck}, {3, &Player::buy},
     };
     (this->*_chance.weighted(ACTIONS).take)();
 }
@@ -131,7 +132,12 @@ void Player::pressKey() {
 }
 
 void Player::seekPlay() {
-    _errands.headFor(_favourite);
+    if (_shopping == 0)
+        _errands.headFor(_favourite);
+    else if (_errands.shop())
+        _shopping = 0;
+    else
+        --_shopping;
 }
 
 void Player::wishForLuck() {
@@ -142,6 +148,13 @@ void Player::wishForLuck() {
     const std::string outcome = _chance.among(OUTCOMES);
     _world.journal.note("forced outcome", outcome);
     _world.server.sandbox().forceRound({.outcome = outcome});
+}
+
+/// The wish to buy lasts for a few steps: a password player, for one, finds no store.
+void Player::buy() {
+    constexpr int PERSEVERANCE = 12;
+    _shopping = PERSEVERANCE;
+    seekPlay();
 }
 
 } // namespace korvane::test::simulator

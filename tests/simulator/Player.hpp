@@ -25,6 +25,7 @@ private:
     void pressKey();
     void seekPlay();
     void wishForLuck();
+    void buy();
 
     World& _world;
     Chance& _chance;
@@ -33,6 +34,8 @@ private:
     std::string_view _favourite;
     double _longestWait = 0;
     int _stirrings = 0;
+    /// Steps left in which the player heads for the store rather than a game.
+    int _shopping = 0;
     /// The sandbox has a forced outcome in store.
     bool _wished = false;
     core::Scope _scope;

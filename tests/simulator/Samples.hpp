@@ -20,6 +20,12 @@ struct Layers {
     static constexpr std::string_view GAMBLE = "buttonGamble";
     static constexpr std::string_view CLOSE_BOX = "buttonClosePopUp";
     static constexpr std::string_view CONFIRM_DOWNLOAD = "buttonConfirmDownloadGame";
+    static constexpr std::string_view BUY_CREDIT = "buttonBuyCredit";
+    /// The store's box names each package's button by its product.
+    static constexpr std::string_view PACKAGES[] = {
+        "com.pellam.brannock.billing.coins_10k",  "com.pellam.brannock.billing.coins_20k",
+        "com.pellam.brannock.billing.coins_50k",  "com.pellam.brannock.billing.coins_150k",
+        "com.pellam.brannock.billing.coins_450k", "com.pellam.brannock.billing.coins_1000k"};
 };
 
 template <std::size_t COUNT>

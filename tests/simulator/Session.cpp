@@ -51,6 +51,7 @@ void Session::storm() {
 void Session::visitMenu() {
     _errands.reachMenu();
     _growth.takeCensus();
+    _packs.inspect();
     world.pass(0);
 }
 

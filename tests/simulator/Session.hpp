@@ -5,8 +5,11 @@
 #include "simulator/checks/BalanceCheck.hpp"
 #include "simulator/checks/ControlCheck.hpp"
 #include "simulator/checks/GrowthCheck.hpp"
+#include "simulator/checks/PackCheck.hpp"
+#include "simulator/checks/PurchaseCheck.hpp"
 #include "simulator/checks/ResultCheck.hpp"
 #include "simulator/checks/StakeCheck.hpp"
+#include "simulator/checks/WinCheck.hpp"
 
 namespace korvane::test::simulator {
 
@@ -37,6 +40,9 @@ private:
     ResultCheck _results{world};
     GrowthCheck _growth{world};
     ControlCheck _controls{world};
+    PurchaseCheck _purchases{world};
+    WinCheck _wins{world};
+    PackCheck _packs{world};
     core::Scope _scope;
 };
 

@@ -29,6 +29,8 @@ std::string gistOf(const Json& message) {
 } // namespace
 
 World::World(std::uint64_t seed) : Harness(seed), chance(~seed) {
+    // The player can buy credit, and log in through the social network.
+    useStandIns = true;
     listenToTraffic();
 }
 

@@ -21,6 +21,7 @@
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
+#include "social/service/SocialService.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
 
 #include <fmt/format.h>
@@ -75,8 +76,11 @@ std::string GrowthCheck::menuLook() {
         if (_seen.contains(layer->name))
             layers.insert(layer->name);
     }
-    return fmt::format("{} {}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
-                       offersResume() ? " offering a resume" : "");
+    // A deposit's reply is awaited until it comes or the connection ends.
+    const std::size_t deposits = _world.get<social::SocialService>().depositsAwaited();
+    return fmt::format("{} {}{}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
+                       offersResume() ? " offering a resume" : "",
+                       deposits > 0 ? fmt::format(" awaiting {} deposits", deposits) : "");
 }
 
 /// An offer to resume a game keeps its listeners until its button is pressed, which the player may leave for later.
