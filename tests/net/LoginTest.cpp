@@ -11,6 +11,7 @@
 #include "net/model/UserModel.hpp"
 #include "net/service/LoginService.hpp"
 #include "platform/media/SoundManager.hpp"
+#include "platform/standIn/StandIns.hpp"
 #include "platform/storage/DefaultsStore.hpp"
 #include "support/ClientTest.hpp"
 
@@ -131,6 +132,33 @@ TEST_F(Login, NoOtherLoginGoesOutWhileTheGreetingOfOneIsAwaited) {
     EXPECT_EQ(screen(), "menu");
     EXPECT_EQ(server.commands(), (std::vector<std::string>{"/device", "/login", "/hello"}));
     EXPECT_EQ(user().loginType, "normalLogin");
+}
+
+// The social login goes out only once the social network has sent the profile.
+TEST_F(Login, AGuestLoginWhileTheSocialNetworkIsAskedIsTheOnlyOne) {
+    useStandIns = true;
+    for (const bool guestReplyWaits : {false, true}) {
+        SCOPED_TRACE(guestReplyWaits);
+        restart();
+        settle();
+        server.requests.clear();
+        standIns().socialNetwork.answers.hold();
+        tap("facebookLogin");
+        tap("buttonGuestLogin");
+        if (guestReplyWaits)
+            server.holdReplies();
+        settle();
+        standIns().socialNetwork.answers.release();
+        settle();
+        server.releaseReplies();
+        runUntil(screenIs("menu"));
+        run(1);
+        EXPECT_EQ(server.requestsOf("/login-guest").size(), 1u);
+        EXPECT_THAT(server.requestsOf("/login-facebook"), testing::IsEmpty());
+        EXPECT_EQ(user().loginType, "guestLogin");
+        EXPECT_EQ(server.lastRequest("/hello")["userToken"], user().userToken);
+        logOut();
+    }
 }
 
 TEST_F(Login, AGuestIsKnownByTheDeviceFromOneRunToTheNext) {

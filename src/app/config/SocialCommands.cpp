@@ -16,7 +16,8 @@ void AppConfig::mapSocialCommands() const {
 
     commands.map<FacebookLoginRequested, FacebookLoginRequestedCommand>().guardedBy<NoPlayerLoggedInGuard>();
     commands.map<FacebookSessionOpened, FacebookSessionOpenedCommand>();
-    commands.map<FacebookLoginDataReceived, FacebookLoginDataReceivedCommand>();
+    // The profile can come after a login of another kind has been made.
+    commands.map<FacebookLoginDataReceived, FacebookLoginDataReceivedCommand>().guardedBy<NoPlayerLoggedInGuard>();
     commands.map<FacebookPermissionsDataReceived, FacebookPermissionsDataReceivedCommand>();
     commands.map<FacebookFriendsDataReceived, FacebookFriendsDataReceivedCommand>();
     commands.map<UpdateFacebookModelWithScoresData, UpdateFacebookModelWithScoresDataCommand>();

@@ -82,6 +82,12 @@ void LoginService::loginWithGuest(std::string_view udid) {
 }
 
 void LoginService::send(std::string_view cmd, std::string_view loginType, Json data) {
+    // The wait would pass to this login and take the other's reply for its own, with this one's kind. A social login
+    // goes out only once its profile has come, so a tap on another kind of login can come in between.
+    if (_reply.waiting()) {
+        _logger.info("A {} is refused while another login is under way", loginType);
+        return;
+    }
     const auto& currency = _currency.currencyConfigVO;
     _currency.balanceCurrencyEnabled =
         loginType == LoginType::NORMAL_LOGIN ? currency.normalCurrencyEnabled : currency.facebookCurrencyEnabled;

@@ -44,6 +44,7 @@ public:
     /// `request` names what is awaited, in the log.
     void awaitMatching(std::string_view request, Test isReply, Handler handler, Awaited awaited = Awaited::Yes);
     void cancel();
+    bool waiting() const { return _listener.active(); }
 
 private:
     void listen();
