@@ -8,6 +8,7 @@
 #include "engine/display/Stage.hpp"
 #include "game/signal/InputEvents.hpp"
 #include "game/signal/StateEvents.hpp"
+#include "lobby/Config.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/signal/Events.hpp"
@@ -83,6 +84,11 @@ const Sabotage SABOTAGES[] = {
              else if (stop && state && state->autoPlay())
                  stop->setEnabled(false);
          });
+     }},
+    {"SilenceAwaitedForGood", Check::Stuck, "cannot",
+     [](World& world, Hoard&) {
+         world.get<lobby::Config>().replyTimeout = DAY;
+         world.server.alterNextReply("/slotgame/spin", [](Json& reply) { reply = nullptr; });
      }},
     {"LedgerChangedUnannounced", Check::Balance, "lobbyBalance shows",
      [](World& world, Hoard&) {

@@ -18,6 +18,8 @@ constexpr double LONGEST_DELAY = 10;
 constexpr double LONGEST_OUTAGE = 20;
 constexpr double LONGEST_FRAME = 5;
 constexpr double LONGEST_ABSENCE = 70;
+/// Longer than the client waits for a reply.
+constexpr double LONGEST_SILENCE = 60;
 /// An ambush comes this soon after what set it off.
 constexpr double AMBUSH_DELAYS[] = {0, 0, 0, 0.01, 0.03, 0.05, 0.1, 0.2};
 
@@ -52,7 +54,7 @@ void Faults::start(double meanInterval) {
 
 void Faults::stop() {
     _storm.clear();
-    _ambushing = _storming = _creditWaits = _restartAfterDeposit = false;
+    _ambushing = _storming = _creditWaits = _restartAfterDeposit = _dropsNextReply = false;
     _world.flushActions();
 }
 
@@ -131,6 +133,19 @@ void Faults::loseRequest() {
     lasting("requests lost", LONGEST_DELAY, [this] { _world.server.dropConnection(); });
 }
 
+void Faults::dropNextReply() {
+    _dropsNextReply = true;
+}
+
+void Faults::fallSilent() {
+    _world.server.holdRequests();
+    _world.server.holdReplies();
+    lasting("server silent", LONGEST_SILENCE, [this] {
+        _world.server.releaseRequests();
+        _world.server.releaseReplies();
+    });
+}
+
 void Faults::stopServer() {
     _world.server.stop();
     lasting("server stopped", LONGEST_OUTAGE, [this] { _world.server.start(); });
@@ -194,8 +209,14 @@ void Faults::fillDisk() {
 void Faults::onRequest(const Json& request) {
     if (!_storming)
         return;
-    if (net::commandOf(request) == DEPOSIT && !_chance.oneIn(3))
+    const std::string cmd(net::commandOf(request));
+    if (cmd == DEPOSIT && !_chance.oneIn(3))
         meddleWithDeposit();
+    if (_dropsNextReply && cmd != "/log") {
+        _dropsNextReply = false;
+        _world.journal.note("fault: reply never comes", cmd);
+        _world.server.alterNextReply(cmd, [](Json& reply) { reply = nullptr; });
+    }
     if (_creditWaits && playsOrGambles(request)) {
         _creditWaits = false;
         _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] { creditNow(); }));

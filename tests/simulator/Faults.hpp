@@ -30,6 +30,10 @@ private:
     void stopServer();
     void goOffline();
     void delayStore();
+    /// The next request's reply never comes, though the connection stays.
+    void dropNextReply();
+    /// The server reads and writes nothing for a while, and the connection stays.
+    void fallSilent();
     void failDownload();
 
     void changeCredit();
@@ -67,6 +71,7 @@ private:
     bool _ambushing = false;
     bool _storming = false;
     bool _creditWaits = false;
+    bool _dropsNextReply = false;
     /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.
     bool _restartAfterDeposit = false;
     double _meanInterval = 0;
