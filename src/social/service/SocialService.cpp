@@ -94,12 +94,13 @@ void SocialService::awaitDeposit() {
 }
 
 void SocialService::onDepositReply(const Json& reply) {
-    // Each credit raises the total deposit, so a reply that says what the last one said is that one again. Were it
-    // taken for the next deposit's, that purchase might be let go before the server has read it. One that credited
-    // nothing may be a reply in its own right; passed over, it leaves its deposit to be matched with a later reply,
-    // or sent again on the next connection, which only delays it.
+    // Each credit raises the total deposit, so a reply that credits what the last one credited, to the same total, is
+    // that one again. Were it taken for the next deposit's, that purchase might be let go before the server has read
+    // it. One that credits nothing cannot be told from a reply in its own right, and passed over it would leave a
+    // deposit awaited until the connection is given up for lost.
     const Json& creditChanged = core::at(reply, "data.creditChanged");
-    if (std::string text = creditChanged.is_object() ? core::jsonText(creditChanged) : ""; !text.empty()) {
+    if (core::asInteger(core::at(creditChanged, "amountAdded")).value_or(0) > 0) {
+        std::string text = core::jsonText(creditChanged);
         if (text == _lastCredit) {
             _logger.warn("A deposit reply came twice: {}", text);
             awaitDeposit();

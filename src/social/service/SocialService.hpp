@@ -60,7 +60,7 @@ private:
     lobby::UpdateFacebookModelWithScoresData& _scoresData;
     lobby::SocialCreditObjectReceived& _credited;
     std::deque<Deposit> _deposits;
-    /// What the last deposit reply on this connection said of the credit, as text.
+    /// What the last deposit reply on this connection that credited anything said of the credit, as text.
     std::string _lastCredit;
     net::ReplyListener _depositReply;
     net::ReplyListener _scoresReply;
