@@ -246,6 +246,15 @@ TEST_F(Purchases, OneWithoutAReplyIsSentOncePerConnection) {
     EXPECT_EQ(deposits()[0]["data"], deposits()[1]["data"]);
 }
 
+TEST_F(Purchases, NobodyBuysOnceThePlayerHasLoggedOut) {
+    openStore();
+    raise<lobby::LogoutRequested>();
+    const auto& asked = record(billing().asked);
+    buy(SMALL);
+    EXPECT_THAT(asked, IsEmpty());
+    EXPECT_THAT(billing().holdings(), IsEmpty());
+}
+
 TEST_F(Purchases, ARepeatedReplyLetsNoLaterPurchaseGoBeforeTheServerHasCreditedIt) {
     expectWarning("A deposit reply came twice");
     openStore();

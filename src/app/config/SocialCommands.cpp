@@ -36,7 +36,8 @@ void AppConfig::mapSocialCommands() const {
     commands.map<BuyCreditClicked, BuyCreditClickedCommand>().guardedBy<UserIsNotNormalLoginGuard>();
     commands.map<InAppBillingSetupSuccess, InAppGetCreditProductsCommand>();
     commands.map<InAppBillingProductsLoaded, InAppProductsLoadedCommand>();
-    commands.map<InAppPurchaseRequested, InAppPurchaseRequestedCommand>();
+    // The store's box can take a press that began before a logout.
+    commands.map<InAppPurchaseRequested, InAppPurchaseRequestedCommand>().guardedBy<PlayerLoggedInGuard>();
     commands.map<InAppBillingPurchaseFinished, InAppPurchaseFinishedCommand>();
     commands.map<RestoreInAppPurchaseClicked, RestoreInAppPurchaseCommand>().guardedBy<UserIsFacebookGuard>();
 }

@@ -22,6 +22,10 @@ bool NoPlayerLoggedInGuard::approve() const {
     return !lobbyState.playerLoggedIn;
 }
 
+bool PlayerLoggedInGuard::approve() const {
+    return lobbyState.playerLoggedIn;
+}
+
 bool GameDownloadInProgressGuard::approve() const {
     return !gameList.isGameDownloadInProgress();
 }

@@ -36,6 +36,13 @@ struct NoPlayerLoggedInGuard {
     bool approve() const;
 };
 
+/// Approves while a player is logged in: a purchase of nobody's would wait in the store for whoever opens it next.
+struct PlayerLoggedInGuard {
+    const LobbyStateModel& lobbyState;
+
+    bool approve() const;
+};
+
 /// Approves while no game is being downloaded.
 struct GameDownloadInProgressGuard {
     const GameListModel& gameList;
