@@ -55,6 +55,8 @@ void Faults::start(double meanInterval) {
 void Faults::stop() {
     _storm.clear();
     _ambushing = _storming = _creditWaits = _restartAfterDeposit = _dropsNextReply = false;
+    if (const auto cmd = std::exchange(_replyToDrop, std::nullopt))
+        _world.server.alterReplies(*cmd, nullptr);
     _world.flushActions();
 }
 
@@ -215,6 +217,7 @@ void Faults::onRequest(const Json& request) {
     if (_dropsNextReply && cmd != "/log") {
         _dropsNextReply = false;
         _world.journal.note("fault: reply never comes", cmd);
+        _replyToDrop = cmd;
         _world.server.alterNextReply(cmd, [](Json& reply) { reply = nullptr; });
     }
     if (_creditWaits && playsOrGambles(request)) {

@@ -72,6 +72,8 @@ private:
     bool _storming = false;
     bool _creditWaits = false;
     bool _dropsNextReply = false;
+    /// The command whose next reply is to be dropped, so that the calm after the storm is spared it.
+    std::optional<std::string> _replyToDrop;
     /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.
     bool _restartAfterDeposit = false;
     double _meanInterval = 0;
