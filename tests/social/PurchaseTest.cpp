@@ -278,6 +278,21 @@ TEST_F(Purchases, ARepeatedReplyLetsNoLaterPurchaseGoBeforeTheServerHasCreditedI
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
 }
 
+// A reply that credits nothing may be one in its own right, so its repeat is taken for the next deposit's reply.
+TEST_F(Purchases, TheReplyLeftOverByARepeatStillBringsTheBalance) {
+    openStore();
+    server.holdReplies();
+    buy(SMALL);
+    buy(LARGE);
+    server.alterNextReply("/deposit-social", [](Json& reply) { reply["data"]["creditChanged"]["amountAdded"] = 0; });
+    server.repeats = [this](const Json&) {
+        server.repeats = nullptr;
+        return true;
+    };
+    server.releaseReplies();
+    expectSettled(SMALL_CREDITS + LARGE_CREDITS);
+}
+
 TEST_F(Purchases, OneThatIsRefusedStaysWithTheStoreUntilTheNextRun) {
     expectWarning(std::string("did not credit the purchase of ") + SMALL);
     openStore();

@@ -89,8 +89,11 @@ void SocialService::onWritten(const std::string& cmd) {
     }
 }
 
+/// Once every deposit has its reply, a reply that comes all the same is still heard, for the balance it brings.
 void SocialService::awaitDeposit() {
-    _depositReply.await(DEPOSIT_COMMAND, [this](const Json& reply) { onDepositReply(reply); });
+    _depositReply.await(
+        DEPOSIT_COMMAND, [this](const Json& reply) { onDepositReply(reply); },
+        _deposits.empty() ? net::Awaited::No : net::Awaited::Yes);
 }
 
 void SocialService::onDepositReply(const Json& reply) {
@@ -108,10 +111,12 @@ void SocialService::onDepositReply(const Json& reply) {
         }
         _lastCredit = std::move(text);
     }
-    const Deposit deposit = std::move(_deposits.front());
-    _deposits.pop_front();
+    // A reply with no deposit left follows one that was taken for its own though it was a repeat: it confirms nothing,
+    // but the stream's order makes its balance the latest.
+    const Deposit deposit = _deposits.empty() ? Deposit{.closesBoxes = false} : std::move(_deposits.front());
     if (!_deposits.empty())
-        awaitDeposit();
+        _deposits.pop_front();
+    awaitDeposit();
 
     if (deposit.purchase)
         settle(*deposit.purchase, creditChanged.is_object());

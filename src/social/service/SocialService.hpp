@@ -32,8 +32,8 @@ public:
 
     void getScores(const SharedFriends& friends);
 
-    /// The deposits on the wire whose replies have yet to come.
-    std::size_t depositsAwaited() const { return _deposits.size(); }
+    /// From the first deposit on a connection to its end.
+    bool hearsDepositReplies() const { return _depositReply.waiting(); }
 
 private:
     /// A deposit that is on the wire. Replies name no transaction, so they are matched in order.

@@ -76,11 +76,10 @@ std::string GrowthCheck::menuLook() {
         if (_seen.contains(layer->name))
             layers.insert(layer->name);
     }
-    // A deposit's reply is awaited until it comes or the connection ends.
-    const std::size_t deposits = _world.get<social::SocialService>().depositsAwaited();
+    // Deposit replies are heard from the first deposit on a connection to its end.
     return fmt::format("{} {}{}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
                        offersResume() ? " offering a resume" : "",
-                       deposits > 0 ? fmt::format(" awaiting {} deposits", deposits) : "");
+                       _world.get<social::SocialService>().hearsDepositReplies() ? " hearing deposits" : "");
 }
 
 /// An offer to resume a game keeps its listeners until its button is pressed, which the player may leave for later.
