@@ -15,6 +15,8 @@ namespace {
 
 constexpr game::RoundCommands START{.paid = "/bingogame/start", .free = "/bingogame/freestart"};
 
+} // namespace
+
 DrawResponseVO readDraw(const core::Json& reply) {
     const core::Json& response = game::requireObject(reply, "data.response");
     DrawResponseVO draw;
@@ -30,8 +32,6 @@ DrawResponseVO readDraw(const core::Json& reply) {
     core::fill(draw.freeSpin, core::at(response, "freeSpin"));
     return draw;
 }
-
-} // namespace
 
 void BingoStartGameService::request(bool free) {
     const SelectedNumberVO picks = _numbers.selectedNumbers.value_or(SelectedNumberVO());

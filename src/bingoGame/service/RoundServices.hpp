@@ -9,6 +9,10 @@ class CreditModel;
 namespace korvane::bingoGame {
 
 class BingoNumberModel;
+struct DrawResponseVO;
+
+/// Reads a draw's reply. Throws `BadReply` for one that cannot be played.
+DrawResponseVO readDraw(const core::Json& reply);
 
 /// Asks the server for a draw, and has the reply applied. A reply that cannot be applied ends the game.
 class IBingoStartGameService : public game::IBaseGameService {

@@ -77,6 +77,10 @@ void AssetManager::purge() {
     _state->tables = AssetTables();
 }
 
+void AssetManager::hold(const std::string& name, core::SharedJson object) {
+    _state->tables.objects[name] = std::move(object);
+}
+
 void AssetManager::fetchPicture(core::Scope& owner, std::string url, std::function<void(TexturePtr)> done) {
     auto onRead = [done = std::move(done)](platform::Result<AssetContent> result) {
         done(result.value ? Texture::fromImage(std::get<platform::Image>(std::move(*result.value))) : nullptr);

@@ -74,6 +74,9 @@ public:
     /// Cancels, and lets go of every asset. Bitmap fonts stay registered, and `textureScale` stays as it is.
     void purge();
 
+    /// Holds an object as one loaded from a file of that name would be held, in its place.
+    void hold(const std::string& name, core::SharedJson object);
+
     /// Fetches one picture over HTTP(S) without storing it. `done` runs later, with null for any failure.
     void fetchPicture(core::Scope& owner, std::string url, std::function<void(TexturePtr)> done);
 

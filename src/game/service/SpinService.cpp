@@ -25,6 +25,8 @@ std::optional<ReelPositions> readExpansion(const core::Json& response) {
     return std::nullopt;
 }
 
+} // namespace
+
 /// A reel for which the reply has no stop would spin for ever.
 SpinResponseVO readSpin(const core::Json& reply, std::size_t reelCount) {
     const core::Json& response = requireObject(reply, "data.response");
@@ -41,8 +43,6 @@ SpinResponseVO readSpin(const core::Json& reply, std::size_t reelCount) {
         spin.stops[reel].random = spin.randoms[reel];
     return spin;
 }
-
-} // namespace
 
 void SpinService::sendSoon(bool free) {
     _state->deferInState(baseGame::IBaseGameStateModel::DEFAULT_DELAY, [this, free] {

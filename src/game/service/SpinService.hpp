@@ -17,6 +17,10 @@ class IBaseGameStateModel;
 namespace korvane::game {
 
 class SlotReelsModel;
+struct SpinResponseVO;
+
+/// Reads a spin's or a free spin's reply for reels of that count. Throws `BadReply` for one that cannot be played.
+SpinResponseVO readSpin(const core::Json& reply, std::size_t reelCount);
 
 /// Asks the server for a spin, a moment after the call, and has the reply applied.
 class ISpinService : public IBaseGameService {
