@@ -167,6 +167,24 @@ void playInGame(Visit& visit, const std::string& game, std::string_view configur
 
 } // namespace
 
+std::map<std::string, std::vector<std::string>> recordReplies(const ThinContent& content) {
+    std::map<std::string, std::vector<std::string>> replies;
+    for (const std::string& game : content.games()) {
+        Visit visit(content, game);
+        const std::string transcript = recordTranscript(visit, game);
+        for (const std::string_view line : core::split(transcript, '\n')) {
+            if (line.starts_with('{'))
+                replies[game].emplace_back(line.substr(0, line.size() - 1));
+        }
+    }
+    return replies;
+}
+
+std::string sampleConfiguration(const ThinContent& content, const std::string& game) {
+    Visit visit(content, game);
+    return gameConfiguration(visit, game);
+}
+
 std::vector<Target> clientTargets() {
     return {visiting("socket", recordTranscript, replayTranscript), visiting("lobby", lobbyConfiguration, playInLobby),
             visiting("game", gameConfiguration, playInGame)};

@@ -20,13 +20,17 @@ struct Target {
 
 /// The socket's bytes, the lobby's configuration and a game's configuration, each into a whole client.
 std::vector<Target> clientTargets();
+/// The bytes of the socket, the lobby's files and a game's files, each straight into the code that reads them.
+std::vector<Target> readerTargets();
 /// Atlas, font and particle XML, and archives.
 std::vector<Target> fileTargets();
 
 inline std::vector<Target> allTargets() {
     std::vector<Target> targets = clientTargets();
-    for (Target& target : fileTargets())
-        targets.push_back(std::move(target));
+    for (auto more : {readerTargets, fileTargets}) {
+        for (Target& target : more())
+            targets.push_back(std::move(target));
+    }
     return targets;
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/TemporaryFolder.hpp"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ private:
     test::TemporaryFolder _folder;
     std::vector<std::string> _games;
 };
+
+/// What the sandbox said, line by line, in a visit to each game on the content: the sandbox's real replies.
+std::map<std::string, std::vector<std::string>> recordReplies(const ThinContent& content);
+/// A game's configuration on one line.
+std::string sampleConfiguration(const ThinContent& content, const std::string& game);
 
 /// The ids of the built packs.
 std::vector<std::string> sampleGames();
