@@ -92,6 +92,7 @@ void Faults::strike() {
         {2, &Faults::forceLogout},        {6, &Faults::sendMessage},    {3, &Faults::timeOut},
         {30, &Faults::stretchFrame},      {15, &Faults::minimise},      {1, &Faults::restartClient},
         {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},   {2, &Faults::fillDisk},
+        {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
