@@ -24,3 +24,7 @@ if(BRANNOCK_SANITIZE)
         -fsanitize=${BRANNOCK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(brannock_sanitizers INTERFACE -fsanitize=${BRANNOCK_SANITIZE})
 endif()
+if(BRANNOCK_SANITIZE MATCHES fuzzer)
+    target_compile_options(brannock_sanitizers INTERFACE
+        -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/FuzzCoverage.txt)
+endif()

@@ -83,10 +83,13 @@ private:
     }
 
     core::Random _random;
-    const Json _oddValues = Json::parse(R"([null, true, false, 0, "", "7", [], {}, [null], [[]], [{}], [-1]])");
-    const Json _oddNumbers = Json::parse(R"([0, 1, -1, 0.5, 1e-9, 100, 1000, 1e5, -1e5, 2147483647, -2147483648,
-                                             4294967295, 9007199254740992, -9007199254740992, 1e19, 1e308, -1e308])");
-    const Json _oddTexts{"", "0", "-1", "true", "false", "../x", "%gameName", "\xC5\xBE\n", std::string(300, 'W')};
+    // Made once: a mutator is made for every input.
+    static inline const Json _oddValues =
+        Json::parse(R"([null, true, false, 0, "", "7", [], {}, [null], [[]], [{}], [-1]])");
+    static inline const Json _oddNumbers = Json::parse(R"([0, 1, -1, 0.5, 1e-9, 100, 1000, 1e5, -1e5, 2147483647,
+        -2147483648, 4294967295, 9007199254740992, -9007199254740992, 1e19, 1e308, -1e308])");
+    static inline const Json _oddTexts{
+        "", "0", "-1", "true", "false", "../x", "%gameName", "\xC5\xBE\n", std::string(300, 'W')};
 };
 
 } // namespace
