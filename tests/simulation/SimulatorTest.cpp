@@ -236,6 +236,26 @@ TEST_P(SimulatorCheck, FailsOnAFaultPutInOnPurpose) {
 
 INSTANTIATE_TEST_SUITE_P(, SimulatorCheck, testing::ValuesIn(SABOTAGES), testing::PrintToStringParamName());
 
+TEST(Simulator, FinishesARoundThatALostConnectionTookThePlayerOutOf) {
+    // A lost round is settled and leaves the menu; a won one waits for its win and is offered for resuming.
+    for (const std::string outcome : {"loss", "lineWin"}) {
+        SCOPED_TRACE(outcome);
+        Session session(1);
+        World& world = session.world;
+        Hoard hoard;
+        session.visitMenu();
+        world.server.sandbox().forceRound({.outcome = outcome});
+        world.server.replying.add(hoard.scope, [&world](const Json& reply) {
+            if (playsAPaidRound(reply))
+                world.after(0.3, [&world] { world.server.dropConnection(); });
+        });
+        EXPECT_NO_THROW(session.playRound("quillora"));
+        EXPECT_FALSE(world.journal.finding()) << world.journal.lastSteps();
+        EXPECT_THAT(world.journal.lastSteps(), HasSubstr("disconnected"));
+        EXPECT_EQ(world.journal.lastSteps().find("was broken") != std::string::npos, outcome == "lineWin");
+    }
+}
+
 TEST(Simulator, JudgesNoBalanceInTheFrameThatBringsTheWindowUp) {
     Session session(1);
     World& world = session.world;

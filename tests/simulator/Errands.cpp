@@ -75,6 +75,7 @@ void Errands::reachMenu() {
 
 void Errands::playRound(std::string_view game) {
     const int before = _paidRounds;
+    const int lostBefore = _world.connectionsLost();
     pursue(
         fmt::format("start a round of {}", game), [&] { return _paidRounds > before; },
         [&] {
@@ -86,7 +87,23 @@ void Errands::playRound(std::string_view game) {
     const auto over = [this] {
         return _world.currentState() == BaseGameState::GAME_IDLE && _hand.usable(Layers::EXIT);
     };
-    pursue("finish the round", over, [this] { bringGameToRest(); });
+    pursue("finish the round", over, [&] {
+        // A lost connection takes the player out of the game: back in through the offer to resume it, or, where the
+        // round was settled before, through the menu. Without a loss the menu is no way to finish a round.
+        if (_world.connectionsLost() > lostBefore && _world.currentScreen() != LobbyScreenName::GAME)
+            goBackIn(game);
+        else
+            bringGameToRest();
+    });
+}
+
+void Errands::goBackIn(std::string_view game) {
+    if (_hand.tap(_hand.usable(Layers::CONFIRM_DOWNLOAD)) || closeBox())
+        return;
+    if (_world.currentScreen() == LobbyScreenName::LOBBY)
+        logIn();
+    else if (_world.currentScreen() == LobbyScreenName::GAME_MENU)
+        chooseGame(game);
 }
 
 void Errands::headFor(std::string_view game) {

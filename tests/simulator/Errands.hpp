@@ -26,6 +26,8 @@ private:
     void chooseGame(std::string_view game);
     /// Gets past all that keeps a game from resting. False if there is nothing to get past.
     bool bringGameToRest();
+    /// One step back into a game that a lost connection has ended, without paying for another round.
+    void goBackIn(std::string_view game);
     void startRound();
 
     World& _world;

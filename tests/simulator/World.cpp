@@ -61,7 +61,12 @@ void World::listenToClient() {
         journal.note(box.display ? "box" : "box hidden", fmt::format("{} {}", box.name, Json(box.message).dump()));
     });
     get<lobby::SocketServiceConnected>().add(_scope, [this] { journal.note("connected"); }, {1});
-    get<lobby::SocketDisconnected>().add(_scope, [this] { journal.note("disconnected"); }, {1});
+    get<lobby::SocketDisconnected>().add(_scope,
+                                         [this] {
+                                             ++_connectionsLost;
+                                             journal.note("disconnected");
+                                         },
+                                         {1});
 }
 
 void World::setMinimised(bool minimised) {

@@ -28,6 +28,8 @@ public:
     core::Signal<> stirred;
 
     double now() const { return journal.now; }
+    /// How often a client has lost its connection, over all launches.
+    int connectionsLost() const { return _connectionsLost; }
     /// Ends the client, if one runs, and launches another.
     void relaunch();
 
@@ -59,6 +61,7 @@ private:
     std::string _screen;
     std::string _state;
     double _calmSince = 0;
+    int _connectionsLost = 0;
     double _stall = 0;
     bool _minimised = false;
     bool _stirred = false;
