@@ -1,5 +1,6 @@
 #include "game/SlotTest.hpp"
 #include "lobby/signal/SessionEvents.hpp"
+#include "net/service/SocketService.hpp"
 
 namespace korvane::game {
 namespace {
@@ -271,6 +272,12 @@ TEST_F(Gamble, ALateReplyChangesNothingInTheNextGame) {
 TEST_F(Gamble, RepliesThatNothingWaitsForMayNeverComeOnALiveConnection) {
     expectWarning("a line for the server's log");
     server.alterReplies(DECLINE, [](Json& reply) { reply = nullptr; });
+    // The menu as it is after a visit.
+    enter();
+    raise<ExitClicked>();
+    settle();
+    const auto& replies = get<net::ISocketService>().dataReceived;
+    const std::size_t inMenu = replies.listenerCount();
     reachOffer();
     const auto& losses = record<lobby::SocketDisconnected>();
     expectIdleWith(REST + WIN);
@@ -278,13 +285,15 @@ TEST_F(Gamble, RepliesThatNothingWaitsForMayNeverComeOnALiveConnection) {
     raise<ExitClicked>();
     get<core::Logger>().warn("a line for the server's log");
     settle();
-    ASSERT_EQ(sent(EXIT), 1);
+    ASSERT_EQ(sent(EXIT), 2);
     ASSERT_EQ(server.requestsOf("/log").size(), 1u);
 
     run(60);
     EXPECT_THAT(losses, IsEmpty());
     EXPECT_EQ(sent("/hello"), 1);
     EXPECT_EQ(screen(), "menu");
+    // Nothing is left listening for the decline's reply once its game is gone.
+    EXPECT_EQ(replies.listenerCount(), inMenu);
 }
 
 } // namespace

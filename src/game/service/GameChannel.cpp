@@ -40,6 +40,10 @@ void GameChannel::send(std::string_view cmd, core::Json data) {
 void GameChannel::request(std::string_view cmd, core::Json data, Handler onReply, net::Awaited awaited) {
     net::ReplyListener& listener = _replies.try_emplace(std::string(cmd), _socket).first->second;
     listener.await(cmd, forRunningGame(std::move(onReply)), awaited);
+    // Its handler does nothing once the game has ended, and no bound ends a wait for it: so nothing would end it on a
+    // connection that never brings it.
+    if (awaited == net::Awaited::No)
+        listener.endWith(_state->scope);
     send(cmd, std::move(data));
 }
 

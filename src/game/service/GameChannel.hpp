@@ -56,7 +56,8 @@ public:
 
     /// Awaits no reply.
     void send(std::string_view cmd, core::Json data);
-    /// A reply that is not awaited is applied if it comes, and may as well not.
+    /// A reply that is not awaited is applied if it comes, and may as well not: it is listened for only while the game
+    /// that asked runs.
     void request(std::string_view cmd, core::Json data, Handler onReply, net::Awaited awaited = net::Awaited::Yes);
     /// Starts a round, with the queued test code. A refused session logs the player out, even after the game has ended.
     void requestRound(RoundCommands round, bool free, core::Json data, Handler onReply);

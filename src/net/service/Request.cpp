@@ -29,6 +29,18 @@ std::string_view commandOf(const Json& message) {
     return cmd.is_string() ? std::string_view(cmd.get_ref<const std::string&>()) : std::string_view();
 }
 
+/// Held by the listener and adopted by the scope that the listening also ends with: the scope holds it weakly, so it
+/// is harmless once the listener has gone or has waited again.
+class ReplyListener::Owned final : public core::Cancellable {
+public:
+    explicit Owned(ReplyListener& listener) : _listener(listener) {}
+
+private:
+    void onCancel() override { _listener.cancel(); }
+
+    ReplyListener& _listener;
+};
+
 ReplyListener::ReplyListener(ISocketService& socket) : _socket(socket) {
     // A logout closes the connection without losing it, and the replies still owed on it never come.
     socket.connectionEnded.add(_scope, this, &ReplyListener::cancel);
@@ -43,10 +55,16 @@ void ReplyListener::await(std::string_view cmd, Handler handler, Awaited awaited
 void ReplyListener::awaitMatching(std::string_view request, Test isReply, Handler handler, Awaited awaited) {
     _isReply = std::move(isReply);
     _handler = std::move(handler);
+    _owned.reset();
     _wait.cancel();
     if (awaited == Awaited::Yes)
         _wait = _socket.awaitReply(_scope, std::string(request));
     listen();
+}
+
+void ReplyListener::endWith(core::Scope& owner) {
+    _owned = std::make_shared<Owned>(*this);
+    owner.adopt(_owned);
 }
 
 void ReplyListener::cancel() {

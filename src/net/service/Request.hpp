@@ -4,6 +4,7 @@
 #include "core/Scope.hpp"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace korvane::net {
@@ -43,10 +44,15 @@ public:
     void await(std::string_view cmd, Handler handler, Awaited awaited = Awaited::Yes);
     /// `request` names what is awaited, in the log.
     void awaitMatching(std::string_view request, Test isReply, Handler handler, Awaited awaited = Awaited::Yes);
+    /// Ends the listening when `owner` is cleared too, until the next wait: for a reply that nothing waits for, whose
+    /// handler has no use beyond what `owner` belongs to.
+    void endWith(core::Scope& owner);
     void cancel();
     bool waiting() const { return _listener.active(); }
 
 private:
+    class Owned;
+
     void listen();
     void onMessage(const SocketDataReceivedVO& received);
 
@@ -55,6 +61,7 @@ private:
     Handler _handler;
     core::Subscription _listener;
     core::Subscription _wait;
+    std::shared_ptr<Owned> _owned;
     core::Scope _scope;
 };
 
