@@ -81,6 +81,7 @@ class QuietSocket final : public net::ISocketService {
 public:
     void sendToServer(const Json& /*request*/) override {}
     core::Subscription awaitReply(core::Scope& /*scope*/, std::string /*request*/) override { return {}; }
+    bool awaitsReply() const override { return false; }
     void initializeService(std::string /*address*/, int /*port*/) override {}
     void connectSocket() override {}
     void reconnectSocket() override {}

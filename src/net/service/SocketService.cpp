@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace korvane::net {
 
 namespace {
@@ -65,6 +67,10 @@ core::Subscription SocketService::awaitReply(core::Scope& scope, std::string req
     if (connected())
         startClock(wait);
     return scope.adopt(wait);
+}
+
+bool SocketService::awaitsReply() const {
+    return std::ranges::any_of(_waits, [](const auto& wait) { return wait->active(); });
 }
 
 void SocketService::initializeService(std::string address, int port) {

@@ -48,6 +48,8 @@ public:
     /// come after `Config::replyTimeout` seconds of connection ends the connection as a lost one: no server answers
     /// after that long, and the player must not wait for good. Without a connection the time starts at the next.
     virtual core::Subscription awaitReply(core::Scope& scope, std::string request) = 0;
+    /// Whether someone waits for a reply now, with its time running or held until the next connection.
+    virtual bool awaitsReply() const = 0;
 
     virtual void initializeService(std::string address, int port) = 0;
     /// Does nothing while connected, or without an address and a port. The outcome always comes later.
@@ -67,6 +69,7 @@ public:
 
     void sendToServer(const core::Json& request) override;
     core::Subscription awaitReply(core::Scope& scope, std::string request) override;
+    bool awaitsReply() const override;
     void initializeService(std::string address, int port) override;
     void connectSocket() override;
     void reconnectSocket() override;

@@ -76,10 +76,12 @@ std::string GrowthCheck::menuLook() {
         if (_seen.contains(layer->name))
             layers.insert(layer->name);
     }
-    // Deposit replies are heard from the first deposit on a connection to its end.
-    return fmt::format("{} {}{}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
+    // Deposit replies are heard from the first deposit on a connection to its end. A reply that never comes holds its
+    // listener and its clock until the bound ends the connection, which may be after the census.
+    return fmt::format("{} {}{}{}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
                        offersResume() ? " offering a resume" : "",
-                       _world.get<social::SocialService>().hearsDepositReplies() ? " hearing deposits" : "");
+                       _world.get<social::SocialService>().hearsDepositReplies() ? " hearing deposits" : "",
+                       _world.get<net::ISocketService>().awaitsReply() ? " awaiting a reply" : "");
 }
 
 /// An offer to resume a game keeps its listeners until its button is pressed, which the player may leave for later.
