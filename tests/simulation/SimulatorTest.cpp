@@ -194,6 +194,16 @@ const Sabotage SABOTAGES[] = {
      }},
 };
 
+/// Opens the store and buys its first package, then lets half a minute pass.
+void buyCredit(World& world) {
+    Hand hand(world);
+    for (int tries = 0; tries < 10 && !hand.tap(hand.usable(Layers::PACKAGES[0])); ++tries) {
+        hand.tap(hand.usable(Layers::BUY_CREDIT));
+        world.pass(1);
+    }
+    world.pass(30);
+}
+
 class SimulatorCheck : public testing::TestWithParam<Sabotage> {};
 
 TEST_P(SimulatorCheck, FailsOnAFaultPutInOnPurpose) {
@@ -206,14 +216,7 @@ TEST_P(SimulatorCheck, FailsOnAFaultPutInOnPurpose) {
         world.pass(2);
         session.visitMenu();
     };
-    const auto buy = [&] {
-        Hand hand(world);
-        for (int tries = 0; tries < 10 && !hand.tap(hand.usable(Layers::PACKAGES[0])); ++tries) {
-            hand.tap(hand.usable(Layers::BUY_CREDIT));
-            world.pass(1);
-        }
-        world.pass(30);
-    };
+    const auto buy = [&] { buyCredit(world); };
     if (GetParam().buys) {
         // A password player could not buy.
         world.logInAsGuest();
@@ -270,6 +273,23 @@ TEST(Simulator, JudgesNoBalanceInTheFrameThatBringsTheWindowUp) {
     EXPECT_NO_THROW(world.pass(3));
     EXPECT_NO_THROW(world.pass(2));
     EXPECT_FALSE(world.journal.finding());
+    EXPECT_EQ(textIn(world.find("lobbyBalance")),
+              world.get<lobby::CurrencyChanger>().formatByModel(static_cast<double>(world.server.balance())));
+}
+
+TEST(Simulator, JudgesNoBalanceWhileAPurchasesReplyIsLost) {
+    Session session(1);
+    World& world = session.world;
+    world.logInAsGuest();
+    session.visitMenu();
+    const core::Money before = world.server.balance();
+    // The server credits the purchase, but its reply, which carries the new balance, never comes: the client can show
+    // it only once its bound has ended the connection and the next one has said hello.
+    world.dropNextReply("/deposit-social");
+    EXPECT_NO_THROW(buyCredit(world));
+    EXPECT_FALSE(world.journal.finding());
+    EXPECT_GT(world.server.balance(), before);
+    EXPECT_THAT(world.journal.lastSteps(), HasSubstr("disconnected"));
     EXPECT_EQ(textIn(world.find("lobbyBalance")),
               world.get<lobby::CurrencyChanger>().formatByModel(static_cast<double>(world.server.balance())));
 }

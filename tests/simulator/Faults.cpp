@@ -219,7 +219,7 @@ void Faults::onRequest(const Json& request) {
         _dropsNextReply = false;
         _world.journal.note("fault: reply never comes", cmd);
         _replyToDrop = cmd;
-        _world.server.alterNextReply(cmd, [](Json& reply) { reply = nullptr; });
+        _world.dropNextReply(cmd);
     }
     if (_creditWaits && playsOrGambles(request)) {
         _creditWaits = false;

@@ -1,6 +1,7 @@
 #include "simulator/World.hpp"
 
 #include "core/Frame.hpp"
+#include "lobby/Config.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/service/Request.hpp"
 #include "net/service/SocketService.hpp"
@@ -43,12 +44,32 @@ void World::listenToTraffic() {
     });
     server.replying.add(_scope, [this](const Json& message) {
         journal.note("received", fmt::format("{} {}", net::commandOf(message), gistOf(message)));
+        if (_lostReply && net::commandOf(message) == *_lostReply)
+            forgetLostReply();
         _stirred = true;
     });
 }
 
+void World::dropNextReply(const std::string& cmd) {
+    // After its bound the client ends the connection within a frame or two.
+    constexpr double CUT_AFTER_BOUND = 2;
+    _lostReply = cmd;
+    _lostReplyBound = now() + get<lobby::Config>().replyTimeout + CUT_AFTER_BOUND;
+    server.alterNextReply(cmd, [](Json& reply) { reply = nullptr; });
+}
+
+bool World::awaitsLostReply() const {
+    return _lostReplyBound && now() < *_lostReplyBound;
+}
+
+void World::forgetLostReply() {
+    _lostReply.reset();
+    _lostReplyBound.reset();
+}
+
 void World::relaunch() {
     quit();
+    forgetLostReply();
     _minimised = false;
     _calmSince = now();
     launch();
@@ -65,6 +86,7 @@ void World::listenToClient() {
                                          [this] {
                                              ++_connectionsLost;
                                              journal.note("disconnected");
+                                             forgetLostReply();
                                          },
                                          {1});
 }

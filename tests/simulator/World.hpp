@@ -5,6 +5,7 @@
 #include "support/Harness.hpp"
 
 #include <map>
+#include <optional>
 
 namespace korvane::test::simulator {
 
@@ -46,6 +47,13 @@ public:
 
     /// For how long the game has rested in its state with the window up, the client connected and no traffic.
     double calmSeconds() const { return now() - _calmSince; }
+    /// The server answers the next `cmd` with nothing, on a live connection.
+    void dropNextReply(const std::string& cmd);
+    /// The client awaits a reply that `dropNextReply` took away, on a connection it still holds, and is within its
+    /// bound for it. What that reply carried, a balance or a hello for one, the client can learn, or act on, only once
+    /// the bound has ended the connection and the next one has said hello. A client that waits on past its bound is
+    /// judged again.
+    bool awaitsLostReply() const;
     const std::string& currentScreen() const { return _screen; }
     const std::string& currentState() const { return _state; }
 
@@ -55,6 +63,7 @@ private:
     double nextFrameLength(double until);
     void runFrame(double seconds);
     void runActionsDueBy(double time);
+    void forgetLostReply();
     void noteChange(std::string& last, std::string current, std::string_view kind);
 
     std::multimap<double, std::function<void()>> _actions;
@@ -62,6 +71,8 @@ private:
     std::string _state;
     double _calmSince = 0;
     int _connectionsLost = 0;
+    std::optional<std::string> _lostReply;
+    std::optional<double> _lostReplyBound;
     double _stall = 0;
     bool _minimised = false;
     bool _stirred = false;

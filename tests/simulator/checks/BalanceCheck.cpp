@@ -26,7 +26,7 @@ BalanceCheck::BalanceCheck(World& world) : _world(world) {
 }
 
 void BalanceCheck::onFrame() {
-    if (_world.now() - _lastLook < BETWEEN_LOOKS)
+    if (_world.now() - _lastLook < BETWEEN_LOOKS || _world.awaitsLostReply())
         return;
     const std::string& state = _world.currentState();
     // A series of free rounds shows its balance only when it ends.

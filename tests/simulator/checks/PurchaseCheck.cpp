@@ -91,7 +91,8 @@ void PurchaseCheck::onFrame() {
     _ordered = false;
 
     const bool rests = _world.currentScreen() == lobby::LobbyScreenName::GAME_MENU && _world.calmSeconds() > SETTLED;
-    if (!rests || !_world.get<social::InAppBillingService>().isSetup)
+    // A lost reply to the hello holds back the deposits that wait for the next connection.
+    if (!rests || _world.awaitsLostReply() || !_world.get<social::InAppBillingService>().isSetup)
         return;
     for (const platform::StandInBilling::Holding& holding : holdings) {
         const Followed& followed = _followed.at(holding.purchase.transactionId);
