@@ -97,23 +97,20 @@ void Errands::playRound(std::string_view game) {
     });
 }
 
-void Errands::goBackIn(std::string_view game) {
+bool Errands::goBackIn(std::string_view game) {
     if (_hand.tap(_hand.usable(Layers::CONFIRM_DOWNLOAD)) || closeBox())
-        return;
+        return true;
     if (_world.currentScreen() == LobbyScreenName::LOBBY)
         logIn();
     else if (_world.currentScreen() == LobbyScreenName::GAME_MENU)
         chooseGame(game);
+    else
+        return false;
+    return true;
 }
 
 void Errands::headFor(std::string_view game) {
-    if (_hand.tap(_hand.usable(Layers::CONFIRM_DOWNLOAD)) || closeBox())
-        return;
-    if (_world.currentScreen() == LobbyScreenName::LOBBY)
-        logIn();
-    else if (_world.currentScreen() == LobbyScreenName::GAME_MENU)
-        chooseGame(game);
-    else if (!bringGameToRest())
+    if (!goBackIn(game) && !bringGameToRest())
         startRound();
 }
 

@@ -26,8 +26,9 @@ private:
     void chooseGame(std::string_view game);
     /// Gets past all that keeps a game from resting. False if there is nothing to get past.
     bool bringGameToRest();
-    /// One step back into a game that a lost connection has ended, without paying for another round.
-    void goBackIn(std::string_view game);
+    /// One step back into a game that a lost connection has ended, without paying for another round. False where the
+    /// player is in no box, on neither the start screen nor the menu, so that there is no such step.
+    bool goBackIn(std::string_view game);
     void startRound();
 
     World& _world;
