@@ -53,9 +53,17 @@ void World::listenToTraffic() {
 void World::dropNextReply(const std::string& cmd) {
     // After its bound the client ends the connection within a frame or two.
     constexpr double CUT_AFTER_BOUND = 2;
-    _lostReply = cmd;
-    _lostReplyBound = now() + get<lobby::Config>().replyTimeout + CUT_AFTER_BOUND;
-    server.alterNextReply(cmd, [](Json& reply) { reply = nullptr; });
+    const auto lose = [this, cmd, bound = get<lobby::Config>().replyTimeout + CUT_AFTER_BOUND] {
+        _lostReply = cmd;
+        _lostReplyBound = now() + bound;
+    };
+    // From the request on, since the client's bound runs from there. A reply that a lost connection took first leaves
+    // the fault for the next reply of its kind, on a later connection, and the bound runs anew from that one.
+    lose();
+    server.alterNextReply(cmd, [lose](Json& reply) {
+        reply = nullptr;
+        lose();
+    });
 }
 
 bool World::awaitsLostReply() const {
