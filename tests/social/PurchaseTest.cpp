@@ -255,19 +255,30 @@ TEST_F(Purchases, NobodyBuysOnceThePlayerHasLoggedOut) {
     EXPECT_THAT(billing().holdings(), IsEmpty());
 }
 
-TEST_F(Purchases, ARepeatedReplyLetsNoLaterPurchaseGoBeforeTheServerHasCreditedIt) {
-    expectWarning("A deposit reply came twice");
-    openStore();
-    server.holdReplies();
-    buy(SMALL);
-    server.holdRequests();
-    buy(LARGE);
-    server.repeats = [this](const Json& message) {
+void repeatNextDeposit(TestServer& server) {
+    server.repeats = [&server](const Json& message) {
         if (net::commandOf(message) != "/deposit-social")
             return false;
         server.repeats = nullptr;
         return true;
     };
+}
+
+// The repeat comes while the next purchase's deposit is on its way; the server has not read it yet.
+struct RepeatedReply : Purchases, testing::WithParamInterface<bool> {};
+
+TEST_P(RepeatedReply, LetsNoLaterPurchaseGoBeforeTheServerHasCreditedIt) {
+    const bool creditsNothing = GetParam();
+    expectWarning("A deposit reply came twice");
+    openStore();
+    server.holdReplies();
+    if (creditsNothing)
+        server.alterNextReply("/deposit-social",
+                              [](Json& reply) { reply["data"]["creditChanged"]["amountAdded"] = 0; });
+    buy(SMALL);
+    server.holdRequests();
+    buy(LARGE);
+    repeatNextDeposit(server);
     server.releaseReplies();
     settle();
     ASSERT_EQ(billing().holdings().size(), 1u);
@@ -278,19 +289,21 @@ TEST_F(Purchases, ARepeatedReplyLetsNoLaterPurchaseGoBeforeTheServerHasCreditedI
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
 }
 
-// A reply that credits nothing may be one in its own right, so its repeat is taken for the next deposit's reply.
+INSTANTIATE_TEST_SUITE_P(Purchases, RepeatedReply, testing::Bool(),
+                         [](const auto& info) { return info.param ? "CreditingNothing" : "Crediting"; });
+
+// Purchases sent again after a lost connection are answered alike, with nothing credited: a repeat of the first reply
+// cannot be told from the second's, and the one left over still brings the balance.
 TEST_F(Purchases, TheReplyLeftOverByARepeatStillBringsTheBalance) {
     openStore();
     server.holdReplies();
     buy(SMALL);
     buy(LARGE);
-    server.alterNextReply("/deposit-social", [](Json& reply) { reply["data"]["creditChanged"]["amountAdded"] = 0; });
-    server.repeats = [this](const Json&) {
-        server.repeats = nullptr;
-        return true;
-    };
-    server.releaseReplies();
+    server.dropConnection();
+    repeatNextDeposit(server);
+    reconnect();
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
+    EXPECT_EQ(deposits().size(), 4u);
 }
 
 TEST_F(Purchases, OneThatIsRefusedStaysWithTheStoreUntilTheNextRun) {

@@ -71,7 +71,9 @@ void SocialService::depositPurchase(const std::string& transactionId, bool close
                                            {"transactionTimestamp", purchase->transactionTimestamp},
                                            {"originalMessage", purchase->originalMessage},
                                            {"signature", purchase->signature}}));
-    _deposits.back() = {.purchase = purchase, .closesBoxes = closesBoxes};
+    _deposits.back() = {.purchase = purchase,
+                        .closesBoxes = closesBoxes,
+                        .firstSending = _sentBefore.insert(purchase->transactionId).second};
 }
 
 void SocialService::depositReward(std::string_view kind, core::Instant date) {
@@ -99,12 +101,15 @@ void SocialService::awaitDeposit() {
 void SocialService::onDepositReply(const Json& reply) {
     // Each credit raises the total deposit, so a reply that credits what the last one credited, to the same total, is
     // that one again. Were it taken for the next deposit's, that purchase might be let go before the server has read
-    // it. One that credits nothing cannot be told from a reply in its own right, and passed over it would leave a
-    // deposit awaited until the connection is given up for lost.
+    // it. One that credits nothing can be a reply in its own right, to a purchase that the server has credited
+    // already, and passed over it would leave its deposit awaited until the connection is given up for lost; but a
+    // purchase sent for the first time is one that the server credits, so it cannot be the answer to that.
     const Json& creditChanged = core::at(reply, "data.creditChanged");
-    if (core::asInteger(core::at(creditChanged, "amountAdded")).value_or(0) > 0) {
+    if (creditChanged.is_object()) {
         std::string text = core::jsonText(creditChanged);
-        if (text == _lastCredit) {
+        const bool credits = core::asInteger(core::at(creditChanged, "amountAdded")).value_or(0) > 0;
+        const bool firstSending = !_deposits.empty() && _deposits.front().firstSending;
+        if (text == _lastCredit && (credits || firstSending)) {
             _logger.warn("A deposit reply came twice: {}", text);
             awaitDeposit();
             return;

@@ -4,6 +4,7 @@
 #include "net/service/Request.hpp"
 
 #include <deque>
+#include <set>
 
 namespace korvane::core {
 class Logger;
@@ -40,6 +41,8 @@ private:
     struct Deposit {
         std::optional<platform::Purchase> purchase;
         bool closesBoxes = true;
+        /// The purchase has not been sent before in this run.
+        bool firstSending = false;
     };
 
     void depositPurchase(const std::string& transactionId, bool closesBoxes);
@@ -60,8 +63,10 @@ private:
     lobby::UpdateFacebookModelWithScoresData& _scoresData;
     lobby::SocialCreditObjectReceived& _credited;
     std::deque<Deposit> _deposits;
-    /// What the last deposit reply on this connection that credited anything said of the credit, as text.
+    /// What the last deposit reply on this connection said of the credit, as text.
     std::string _lastCredit;
+    /// The purchases sent in this run.
+    std::set<std::string> _sentBefore;
     net::ReplyListener _depositReply;
     net::ReplyListener _scoresReply;
     core::Scope _scope;
