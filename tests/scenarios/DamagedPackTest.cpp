@@ -94,6 +94,31 @@ TEST_F(DamagedPack, IsNeverPlayedButTakenAwayAndOfferedAgain) {
     EXPECT_EQ(shownBalance(), server.balance());
 }
 
+// However the game ends: here the connection is lost before the server has opened it.
+TEST_F(DamagedPack, IsTakenAwayWhenItsGameEndsBeforeTheServerOpensIt) {
+    expectWarning("The pack of quillora cannot be used");
+    allowWarning("ocket");
+    logInAsGuest();
+    store.put(StorePath::pack("quillora"), damaged("assets/1/reelAtlas.png", cutInHalf));
+    downloadFromTheMenu();
+    server.holdReplies();
+    tap("quillora");
+    ASSERT_EQ(screen(), "game");
+    runUntil([this] {
+        return std::ranges::any_of(warnings, [](const auto& line) { return core::contains(line, "cannot be used"); });
+    });
+    // The notice of the lost connection takes the place of the one of the pack.
+    server.dropConnection();
+    runUntil([this] { return screen() == "menu" && server.requestsOf("/hello").size() == 2; });
+    settle();
+
+    EXPECT_FALSE(files.exists(packFolder("quillora")));
+    EXPECT_THAT(server.requestsOf("/slotgame/spin"), IsEmpty());
+    EXPECT_TRUE(find("quillora/buttonDownloadGame"));
+    tap("quillora");
+    EXPECT_TRUE(find("popUpConfirmDownload"));
+}
+
 TEST_F(DamagedPack, PlaysOnWithoutASoundThatDoesNotLoad) {
     expectWarning("LOADER ERROR");
     store.put(StorePath::pack("quillora"), damaged("sounds/coins.ogg", [](std::string& bytes) { bytes = "noise"; }));

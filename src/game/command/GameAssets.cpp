@@ -121,11 +121,7 @@ lobby::UISettingsVO& GameAssetsLoadedCommand::uiSettings() const {
 }
 
 void LeaveUnusablePackCommand::execute() const {
-    if (!gameManager.currentGame())
-        return;
-    const lobby::GameDownloadVO pack{.gameId = currentGameId(gameManager)};
     commands.execute<DestroyGameCommand>(DestroyGameVO{.force = true});
-    commands.execute<lobby::DiscardGamePackCommand>(pack);
 }
 
 void ConfigureTargetedCodesCommand::execute() const {

@@ -71,10 +71,9 @@ private:
     lobby::UISettingsVO& uiSettings() const;
 };
 
-/// Ends a game whose pack is unusable as leaving it would, and has the lobby take the pack away. It waits for the
-/// server to have opened the game, so that the exit names it.
+/// Ends a game whose pack is unusable as leaving it would, which takes the pack away. It waits for the server to have
+/// opened the game, so that the exit names it.
 struct LeaveUnusablePackCommand {
-    const lobby::GameManagerModel& gameManager;
     core::CommandMap& commands;
 
     void execute() const;

@@ -16,12 +16,14 @@
 #include "game/model/TeardownModel.hpp"
 #include "game/service/GameExitService.hpp"
 #include "game/service/TargetCodeService.hpp"
+#include "lobby/command/GamePacks.hpp"
 #include "lobby/command/Guards.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyBalanceModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
+#include "lobby/model/vo/EventRecords.hpp"
 #include "lobby/model/vo/Messages.hpp"
 #include "lobby/model/vo/Vocabulary.hpp"
 #include "lobby/service/LoaderService.hpp"
@@ -43,10 +45,15 @@ void DestroyGameCommand::execute() const {
         commands.execute<social::UpdateFacebookScoresCommand, lobby::HasPublishActionPermissionGuard>(
             net::BalanceVO{credits.balance()});
     }
+    // Were it left, the next tap would enter it again rather than offer its download.
+    const bool packUnusable = state && state->packUnusable;
+    const lobby::GameDownloadVO pack{.gameId = gameManager.currentGame()->name};
     if (gameManager.currentGame()->type == lobby::GameType::SLOT_GAME)
         commands.execute<DestroySlotGameCommand>(request);
     else
         commands.execute<bingoGame::DestroyBingoGameCommand>(request);
+    if (packUnusable)
+        commands.execute<lobby::DiscardGamePackCommand>(pack);
 }
 
 void AbortGameCommand::execute() const {

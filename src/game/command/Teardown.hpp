@@ -37,7 +37,7 @@ class ITargetService;
 struct TeardownModel;
 
 /// The one way out of a game of either kind: `execute<DestroyGameCommand>(DestroyGameVO{...})`. It does nothing
-/// without a current game, or inside a teardown.
+/// without a current game, or inside a teardown. A pack that did not load is taken away however its game ends.
 struct DestroyGameCommand {
     const DestroyGameVO& request;
     TeardownModel& teardown;
@@ -45,6 +45,7 @@ struct DestroyGameCommand {
     const lobby::CreditModel& credits;
     const lobby::GameManagerModel& gameManager;
     core::CommandMap& commands;
+    core::Lazy<baseGame::IBaseGameStateModel> state;
 
     void execute() const;
 };
