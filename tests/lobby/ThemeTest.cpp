@@ -9,6 +9,8 @@
 #include "engine/display/Quad.hpp"
 #include "support/EngineFixture.hpp"
 
+#include <algorithm>
+
 namespace korvane::test {
 namespace {
 
