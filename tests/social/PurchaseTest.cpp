@@ -306,6 +306,37 @@ TEST_F(Purchases, TheReplyLeftOverByARepeatStillBringsTheBalance) {
     EXPECT_EQ(deposits().size(), 4u);
 }
 
+// Two confirmations ask for two listings; by the time the second comes, the first has had the small package consumed,
+// and the player has bought it again.
+TEST_F(Purchases, NoneIsConsumedBeforeTheServerHasCreditedIt) {
+    openStore();
+    server.holdReplies();
+    buy(SMALL);
+    buy(LARGE);
+    billing().answers.hold();
+    server.releaseReplies();
+    settle();
+    core::Scope listening;
+    bool boughtAgain = false;
+    billing().purchasesListed.add(listening, [&](const auto&) {
+        if (!std::exchange(boughtAgain, true))
+            order(SMALL);
+    });
+    billing().answers.release();
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        step();
+        for (const auto& holding : billing().holdings()) {
+            ASSERT_TRUE(holding.owned || server.sandbox().credited(holding.purchase.transactionId))
+                << holding.purchase.transactionId << " of " << holding.purchase.productId << ", frame " << frame;
+        }
+    }
+    listening.clear();
+    get<social::InAppBillingService>().getPurchases();
+    run(COUNT_SECONDS);
+    EXPECT_THAT(billing().holdings(), IsEmpty());
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
 TEST_F(Purchases, OneThatIsRefusedStaysWithTheStoreUntilTheNextRun) {
     expectWarning(std::string("did not credit the purchase of ") + SMALL);
     openStore();

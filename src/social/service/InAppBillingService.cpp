@@ -80,6 +80,8 @@ void InAppBillingService::dispose() {
 
 void InAppBillingService::listen() {
     _listeners.clear();
+    _listingsAsked = _listingsHeard = 0;
+    _consuming = false;
     _store.setUpSucceeded.add(_listeners, this, &InAppBillingService::onSetUp);
     _store.productsLoaded.add(_listeners, this, &InAppBillingService::onProductsLoaded);
     _store.purchasesUpdated.add(_listeners, this, &InAppBillingService::onPurchasesUpdated);
@@ -87,8 +89,11 @@ void InAppBillingService::listen() {
     _store.purchasesListed.add(_listeners, this, &InAppBillingService::onPurchasesListed);
     _store.consumed.add(_listeners, [this] {
         _logger.debug("consume success");
+        _consuming = false;
         getPurchases();
     });
+    _store.consumeFailed.add(_listeners, [this](const BillingError&) { _consuming = false; });
+    _store.listFailed.add(_listeners, [this](const BillingError&) { ++_listingsHeard; });
     _store.noted.add(_listeners, [this](const std::string& note) { _logger.debug("{}", note); });
     _ledger.confirmed.add(_listeners, this, &InAppBillingService::release);
 
@@ -193,14 +198,20 @@ void InAppBillingService::onPurchaseFailed(const platform::PurchaseUpdate& updat
 void InAppBillingService::getPurchases() {
     if (!isSetup)
         return;
-    if (_store.canListPurchases())
+    if (_store.canListPurchases()) {
+        ++_listingsAsked;
         _logger.debug("getPurchases() = {}", _store.listPurchases());
-    else
+    } else
         _logger.debug("getPurchases not supported");
 }
 
 void InAppBillingService::onPurchasesListed(const std::vector<Purchase>& purchases) {
-    // The store consumes by product, so a product with a purchase still to be credited is left alone.
+    // The store consumes by product, so what an older listing shows of a product may since have been consumed, and a
+    // new purchase of it, not yet credited, would be taken in its place. The latest listing comes all the same, as
+    // does the one that follows a consumption.
+    if (++_listingsHeard < _listingsAsked)
+        return;
+    // A product with a purchase still to be credited is left alone.
     std::vector<std::string> uncredited;
     for (const Purchase& purchase : purchases) {
         log(purchase);
@@ -209,6 +220,8 @@ void InAppBillingService::onPurchasesListed(const std::vector<Purchase>& purchas
             handOn(purchase);
         }
     }
+    if (_consuming)
+        return;
     for (const Purchase& purchase : purchases) {
         const auto product = std::ranges::find(_products, purchase.productId, &Product::id);
         if (product != _products.end() && product->type == Product::ONE_TIME &&
@@ -220,8 +233,10 @@ void InAppBillingService::onPurchasesListed(const std::vector<Purchase>& purchas
 }
 
 void InAppBillingService::consumePurchase(const Product& product) {
-    if (isSetup)
-        _store.consume({.productId = idToConsume(product)});
+    if (!isSetup)
+        return;
+    _consuming = true;
+    _store.consume({.productId = idToConsume(product)});
 }
 
 void InAppBillingService::showProductView(const std::string& productId) {

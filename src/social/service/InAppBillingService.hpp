@@ -83,6 +83,11 @@ private:
     std::vector<std::string> _productIds;
     std::vector<std::string> _subscriptionIds;
     std::vector<platform::Product> _products;
+    /// The store answers listings in the order asked, and consumes by product: only the latest listing, with no
+    /// consumption under way, shows what a consumption would take.
+    int _listingsAsked = 0;
+    int _listingsHeard = 0;
+    bool _consuming = false;
     core::Scope _listeners;
 };
 
