@@ -1,8 +1,12 @@
 #include "core/Text.hpp"
+#include "engine/assets/AssetManager.hpp"
 #include "engine/controls/toolkit/Button.hpp"
 #include "engine/controls/toolkit/Label.hpp"
+#include "engine/display/Image.hpp"
 #include "engine/text/TextField.hpp"
+#include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "support/ClientTest.hpp"
 #include "support/Screen.hpp"
 #include "support/TestServer.hpp"
@@ -37,6 +41,8 @@ protected:
             for (const auto& object : shown) {
                 if (std::ranges::any_of(data, [&](const auto& from) { return isWithin(object.get(), *from); }))
                     continue;
+                if (const auto* image = dynamic_cast<const engine::Image*>(object.get()))
+                    notePicture(*image, locale, lines);
                 const std::string text = ownText(*object);
                 for (const std::string_view line : core::split(text, '\n'))
                     lines.emplace(line);
@@ -97,6 +103,18 @@ protected:
         }
         quit();
         return lines;
+    }
+
+    /// A game's picture on the menu that shows in English, though there is one in the player's language, counts as a
+    /// line of its name.
+    void notePicture(const engine::Image& image, const std::string& locale, Lines& lines) {
+        const engine::AssetManager* assets = get<lobby::LobbyModel>().assetManager;
+        for (const auto& game : get<lobby::GameManagerModel>().gamesConfig) {
+            const std::string picture = game.name + "GameButton";
+            if (image.texture() && image.texture() == assets->texture(picture) &&
+                (locale == "eng" || assets->texture(picture + "@" + locale)))
+                lines.emplace("the picture " + picture);
+        }
     }
 
     static std::string ownText(const engine::DisplayObject& object) {

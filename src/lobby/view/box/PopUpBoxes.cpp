@@ -1,6 +1,7 @@
 #include "lobby/view/box/PopUpBoxes.hpp"
 
 #include "core/Text.hpp"
+#include "engine/assets/AssetManager.hpp"
 #include "engine/text/TextField.hpp"
 #include "lobby/model/vo/LobbyLayerName.hpp"
 
@@ -43,9 +44,12 @@ ButtonPtr GameDownloadConfirmBox::buttonConfirmDownloadGame() const {
 }
 
 void GameDownloadConfirmBox::handleLayer(const ui::UILayerVO& layer) {
-    if (layer.name == LobbyLayerName::GAME_PICTURE)
+    if (layer.name == LobbyLayerName::GAME_PICTURE) {
         _pictureLayer = layer;
-    else
+        // The layer's own picture was given the player's language where it has one, as each game's is.
+        if (const auto language = layer.texture.rfind('@'); language != std::string::npos)
+            _pictureLanguage = layer.texture.substr(language);
+    } else
         NotificationBox::handleLayer(layer);
 }
 
@@ -53,7 +57,9 @@ void GameDownloadConfirmBox::setGameDownloadVO(const GameDownloadVO& download) {
     cleanUp();
     if (!_pictureLayer)
         return reportMissingLayer(*logger, name, LobbyLayerName::GAME_PICTURE);
-    _pictureLayer->texture = download.gameId + std::string(LobbyTextureName::GAME_BUTTON_IMAGE_SUFFIX);
+    const std::string picture = download.gameId + std::string(LobbyTextureName::GAME_BUTTON_IMAGE_SUFFIX);
+    const std::string local = picture + _pictureLanguage;
+    _pictureLayer->texture = builder().assetManager().texture(local) ? local : picture;
     _picture = builder().handleImageLayer(*_pictureLayer);
 }
 

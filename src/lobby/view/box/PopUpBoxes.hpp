@@ -71,6 +71,8 @@ private:
     void handleLayer(const ui::UILayerVO& layer) override;
 
     std::optional<ui::UILayerVO> _pictureLayer;
+    /// "@hr", say, or nothing.
+    std::string _pictureLanguage;
     engine::DisplayObjectPtr _picture;
 };
 
