@@ -199,8 +199,11 @@ void InAppBillingService::getPurchases() {
     if (!isSetup)
         return;
     if (_store.canListPurchases()) {
+        // Counted before it starts, since a store may answer at once; one that did not start is never answered.
         ++_listingsAsked;
-        _logger.debug("getPurchases() = {}", _store.listPurchases());
+        const bool started = _store.listPurchases();
+        _listingsAsked -= started ? 0 : 1;
+        _logger.debug("getPurchases() = {}", started);
     } else
         _logger.debug("getPurchases not supported");
 }
