@@ -31,6 +31,27 @@ void collect(Json& parent, int depth, std::vector<Place>& places) {
     }
 }
 
+/// Whether the value's text is shorter than `limit`, judged without writing it.
+bool shorterThan(const Json& value, std::size_t limit) {
+    // Numbers, flags and punctuation count as a few bytes each: the bound is for what a copy costs, not exact.
+    constexpr std::size_t SCALAR = 4;
+    std::size_t length = 0;
+    const auto add = [&](const auto& self, const Json& item) -> bool {
+        length += item.is_string() ? item.get_ref<const std::string&>().size() + 2 : SCALAR;
+        if (item.is_object()) {
+            for (auto member = item.begin(); member != item.end() && length < limit; ++member) {
+                length += member.key().size() + 2;
+                self(self, *member);
+            }
+        } else if (item.is_array()) {
+            for (auto member = item.begin(); member != item.end() && length < limit; ++member)
+                self(self, *member);
+        }
+        return length < limit;
+    };
+    return add(add, value);
+}
+
 class Mutator {
 public:
     explicit Mutator(std::uint64_t seed) : _random(seed) {}
@@ -43,8 +64,10 @@ public:
     int changes() { return 1 + _random.below(MOST_CHANGES); }
 
     void change(Json& document) {
-        std::vector<Place> places;
-        collect(document, 0, places);
+        // The places stay as they were unless a value that holds others is changed, added or taken away.
+        std::vector<Place>& places = _places[&document];
+        if (places.empty())
+            collect(document, 0, places);
         if (places.empty())
             return;
         // Most values are coordinates deep in a layout; the shallow ones decide more.
@@ -53,21 +76,25 @@ public:
         const Place chosen = _random.below(2) == 0 ? place : pick(places);
         Json& value = *chosen.value;
         const Json& other = *pick(places).value;
+        bool reshaped = value.is_structured();
 
         switch (_random.below(6)) {
         case 0:
             chosen.parent->erase(chosen.value);
+            reshaped = true;
             break;
         case 1:
             value = pick(_oddValues);
             break;
         case 2:
-            if (other.dump().size() < LARGEST_COPY)
+            if (shorterThan(other, LARGEST_COPY))
                 value = Json(other);
             break;
         default:
             changeWithinKind(value, other);
         }
+        if (reshaped || value.is_structured())
+            places.clear();
     }
 
 private:
@@ -78,11 +105,12 @@ private:
             value = !value.get<bool>();
         else if (value.is_string())
             value = other.is_string() ? other : pick(_oddTexts);
-        else if (value.is_array() && !value.empty() && value[0].dump().size() < LARGEST_COPY)
+        else if (value.is_array() && !value.empty() && shorterThan(value[0], LARGEST_COPY))
             value.insert(value.end(), 1 + _random.below(20), Json(pick(value)));
     }
 
     core::Random _random;
+    std::map<const Json*, std::vector<Place>> _places;
     // Made once: a mutator is made for every input.
     static inline const Json _oddValues =
         Json::parse(R"([null, true, false, 0, "", "7", [], {}, [null], [[]], [{}], [-1]])");
@@ -92,7 +120,25 @@ private:
         "", "0", "-1", "true", "false", "../x", "%gameName", "\xC5\xBE\n", std::string(300, 'W')};
 };
 
+/// The documents of the lines that the last mutation wrote, with their text. libFuzzer mutates an input several times
+/// over, each time the output of the last mutation, so most lines need no parsing.
+std::vector<std::pair<std::string, Json>> lastWritten;
+
+Json documentOf(const std::string& line) {
+    const auto written = std::ranges::find(lastWritten, line, &std::pair<std::string, Json>::first);
+    if (written == lastWritten.end())
+        return Json::parse(line, nullptr, false);
+    Json document = std::move(written->second);
+    lastWritten.erase(written);
+    return document;
+}
+
 } // namespace
+
+Json* writtenDocument(std::string_view line) {
+    const auto written = std::ranges::find(lastWritten, line, &std::pair<std::string, Json>::first);
+    return written == lastWritten.end() ? nullptr : &written->second;
+}
 
 std::string mutateJsonLines(std::string_view input, std::uint64_t seed) {
     std::vector<std::string> lines;
@@ -109,13 +155,16 @@ std::string mutateJsonLines(std::string_view input, std::uint64_t seed) {
         const std::size_t index = mutator.pick(jsonLines);
         Json& document = changed[index];
         if (document.is_null())
-            document = Json::parse(lines[index], nullptr, false);
+            document = documentOf(lines[index]);
         if (document.is_object())
             mutator.change(document);
     }
-    for (const auto& [index, document] : changed) {
-        if (document.is_object())
+    lastWritten.clear();
+    for (auto& [index, document] : changed) {
+        if (document.is_object()) {
             lines[index] = core::jsonText(document) + (lines[index].ends_with('\r') ? "\r" : "");
+            lastWritten.emplace_back(lines[index], std::move(document));
+        }
     }
     return fmt::format("{}", fmt::join(lines, "\n"));
 }
