@@ -9,6 +9,7 @@
 #include "core/JsonMapping.hpp"
 #include "core/Text.hpp"
 #include "engine/assets/AssetManager.hpp"
+#include "fuzz/JsonMutator.hpp"
 #include "fuzz/Targets.hpp"
 #include "fuzz/ThinContent.hpp"
 #include "game/command/SlotConfiguration.hpp"
@@ -46,7 +47,9 @@
 #include "ui/model/vo/Effects.hpp"
 #include "ui/model/vo/UILayer.hpp"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <set>
 
 namespace korvane::fuzz {
@@ -80,13 +83,25 @@ core::SharedJson documentOf(std::string_view text) {
 class QuietSocket final : public net::ISocketService {
 public:
     void sendToServer(const Json& /*request*/) override {}
-    core::Subscription awaitReply(core::Scope& /*scope*/, std::string /*request*/) override { return {}; }
-    bool awaitsReply() const override { return false; }
+    core::Subscription awaitReply(core::Scope& scope, std::string /*request*/) override {
+        std::erase_if(_waits, [](const auto& wait) { return !wait->active(); });
+        lastWait = _waits.emplace_back(std::make_shared<core::Cancellable>());
+        return scope.adopt(lastWait);
+    }
+    bool awaitsReply() const override {
+        return std::ranges::any_of(_waits, [](const auto& wait) { return wait->active(); });
+    }
     void initializeService(std::string /*address*/, int /*port*/) override {}
     void connectSocket() override {}
     void reconnectSocket() override {}
     void disconnect() override {}
     bool connected() const override { return true; }
+
+    /// The wait of the last request, which its reply ends.
+    std::weak_ptr<core::Cancellable> lastWait;
+
+private:
+    std::vector<std::shared_ptr<core::Cancellable>> _waits;
 };
 
 /// The services that read replies and pushes, each as the client makes it, over the quiet socket.
@@ -113,17 +128,30 @@ struct Readers {
     net::ServerRequestedActionsService actions{socket, user, canPlayGame, logoutRequested, casinoDisabled};
     net::MessageService messages{socket, notifications};
 
+    /// A service that awaits a reply to its request, and the wait that its last request began.
+    struct Requester {
+        std::function<void()> request;
+        std::weak_ptr<core::Cancellable> wait;
+    };
+    std::array<Requester, 3> requesters{Requester{[this] { hello.sendHello(); }},
+                                        Requester{[this] { pin.requestPin(); }},
+                                        Requester{[this] { reAuth.reAuth("user", "device"); }}};
+
     Readers() {
         balance.init();
         actions.init();
         messages.init();
     }
 
-    /// Every reader that awaits a reply awaits it again, and all hear the message.
+    /// Every reader that awaits a reply awaits it again if the last message was its reply, and all hear the message.
     void hear(const Json& message) {
-        hello.sendHello();
-        pin.requestPin();
-        reAuth.reAuth("user", "device");
+        for (Requester& requester : requesters) {
+            if (const auto wait = requester.wait.lock(); !wait || !wait->active()) {
+                socket.lastWait.reset();
+                requester.request();
+                requester.wait = socket.lastWait;
+            }
+        }
         socket.dataReceived.dispatch({.objectFromServer = core::share(message)});
 
         // The records of the replies whose services need a whole client.
@@ -195,17 +223,33 @@ using Documents = std::map<std::string, std::shared_ptr<Json>>;
 class Changes {
 public:
     Changes(const Documents& documents, std::string_view input) {
+        std::set<const Json*> borrowed;
         for (const std::string_view line : linesOf(input)) {
-            const core::SharedJson change = documentOf(line);
-            if (!change || !change->is_object())
+            // The mutator's document of a line it wrote is that line parsed, and is lent until the input ends.
+            Json parsed;
+            Json* change = writtenDocument(line);
+            if (!change || !borrowed.insert(change).second) {
+                try {
+                    parsed = core::parseJson(line);
+                } catch (const std::runtime_error&) {
+                    continue;
+                }
+                change = &parsed;
+            }
+            if (!change->is_object())
                 continue;
             const auto document = documents.find(core::asText(core::at(*change, "in")).value_or(""));
-            if (Json* place = document == documents.end() ? nullptr : find(*document->second, *change)) {
-                _swapped.emplace_back(place, core::at(*change, "value"));
-                std::swap(*place, _swapped.back().second);
-                _documents.insert(document->first);
-                _places.emplace_back(document->first, core::asText(core::at(*change, "at")).value_or(""));
+            Json* place = document == documents.end() ? nullptr : find(*document->second, *change);
+            if (!place)
+                continue;
+            Swapped& swapped = _swapped.emplace_back(Swapped{.place = place});
+            if (const auto value = change->find("value"); value != change->end()) {
+                swapped.value = std::move(*value);
+                swapped.lender = change == &parsed ? nullptr : &*value;
             }
+            std::swap(*place, swapped.value);
+            _documents.insert(document->first);
+            _places.emplace_back(document->first, core::asText(core::at(*change, "at")).value_or(""));
         }
     }
 
@@ -213,18 +257,30 @@ public:
     Changes& operator=(const Changes&) = delete;
 
     ~Changes() {
-        for (auto swapped = _swapped.rbegin(); swapped != _swapped.rend(); ++swapped)
-            std::swap(*swapped->first, swapped->second);
+        for (auto swapped = _swapped.rbegin(); swapped != _swapped.rend(); ++swapped) {
+            std::swap(*swapped->place, swapped->value);
+            if (swapped->lender)
+                *swapped->lender = std::move(swapped->value);
+        }
     }
 
     /// The names of the documents changed.
     const std::set<std::string>& documents() const { return _documents; }
 
+    /// Whether a change in that document lies at, above or within the value at `at`.
+    bool touches(const std::string& name, std::string_view at) const {
+        return std::ranges::any_of(_places, [&](const auto& place) {
+            const std::string& changed = place.second;
+            return place.first == name &&
+                   (at.starts_with(changed) || (changed.starts_with(at) && changed[at.size()] == '/'));
+        });
+    }
+
     /// The layers changed, if every change lies within a layer of one of the lists at `lists` in that document, and
     /// there is a change.
-    std::optional<std::vector<const Json*>> layersChanged(const Documents& documents, const std::string& name,
-                                                          std::initializer_list<std::string_view> lists) const {
-        std::vector<const Json*> layers;
+    std::optional<std::vector<Json*>> layersChanged(const Documents& documents, const std::string& name,
+                                                    std::initializer_list<std::string_view> lists) const {
+        std::vector<Json*> layers;
         for (const auto& place : _places) {
             const std::string& at = place.second;
             const bool inDocument = place.first == name;
@@ -236,7 +292,7 @@ public:
             const std::string_view rest = std::string_view(at).substr(list->size() + 1);
             const Json::json_pointer layer{std::string(*list) + "/" + std::string(rest.substr(0, rest.find('/')))};
             // A later change may have taken it away.
-            const Json& document = *documents.at(name);
+            Json& document = *documents.at(name);
             if (!document.contains(layer))
                 return std::nullopt;
             layers.push_back(&document.at(layer));
@@ -254,9 +310,53 @@ private:
         }
     }
 
-    std::vector<std::pair<Json*, Json>> _swapped;
+    /// A value swapped in, and the value that it was lent by.
+    struct Swapped {
+        Json* place;
+        Json value;
+        Json* lender = nullptr;
+    };
+
+    std::vector<Swapped> _swapped;
     std::set<std::string> _documents;
     std::vector<std::pair<std::string, std::string>> _places;
+};
+
+/// Leaves only the first layer in each list of layers that no change touches, for as long as it lives. A list's layers
+/// are read on their own for a change within them, and read alike whatever the rest of the file says, so a change
+/// elsewhere in the file needs no more of them read again than it takes to read a list.
+class LayersSetAside {
+public:
+    LayersSetAside(const Documents& documents, const Changes& changes, const std::string& name,
+                   std::initializer_list<std::string_view> lists) {
+        const auto found = documents.find(name);
+        if (found == documents.end())
+            return;
+        Json& document = *found->second;
+        for (const std::string_view list : lists) {
+            const Json::json_pointer at{std::string(list)};
+            if (!changes.touches(name, list) && document.contains(at) && document.at(at).size() > 1 &&
+                document.at(at).is_array()) {
+                Json& layers = document.at(at);
+                _aside.emplace_back(&layers, Json::array({Json()}));
+                std::swap(layers, _aside.back().second);
+                std::swap(layers[0], _aside.back().second[0]);
+            }
+        }
+    }
+
+    LayersSetAside(const LayersSetAside&) = delete;
+    LayersSetAside& operator=(const LayersSetAside&) = delete;
+
+    ~LayersSetAside() {
+        for (auto& [place, layers] : _aside) {
+            std::swap((*place)[0], layers[0]);
+            std::swap(*place, layers);
+        }
+    }
+
+private:
+    std::vector<std::pair<Json*, Json>> _aside;
 };
 
 /// A change that leaves each part of the document as it is, for each part of no more than a few lines.
@@ -415,12 +515,15 @@ std::vector<std::string> replySamples(Resident& resident) {
 }
 
 /// Layers as a list of layers is read: their records, and with a host, the effects of each.
-void readLayers(const std::vector<const Json*>& layers, std::optional<ui::EffectHost> host, core::Logger& logger) {
-    for (const Json* layer : layers) {
-        const Json list = Json::array({*layer});
+void readLayers(const std::vector<Json*>& layers, std::optional<ui::EffectHost> host, core::Logger& logger) {
+    for (Json* layer : layers) {
+        // Each is moved into a list of its own and back.
+        Json list = Json::array();
+        list.push_back(std::move(*layer));
         auto records = core::fromJson<std::vector<ui::UILayerVO>>(list);
         if (host)
             ui::readLayerEffects(records, list, *host, logger);
+        *layer = std::move(list.front());
     }
 }
 
@@ -451,6 +554,8 @@ void readLobbyFiles(Resident& resident, std::string_view input) {
     // The lobby turns any error of these into a start-up that failed.
     refusing<std::exception>([&] {
         if (changed("lobbyConfig")) {
+            const LayersSetAside aside(files, changes, "lobbyConfig",
+                                       {"/config/ui/lobby", "/config/ui/gameMenu", "/config/ui/notification"});
             commands.execute<lobby::PopulateLobbySettingsCommand>();
             commands.execute<lobby::ConfigureUISettingsCommand>(
                 lobby::UISettingsRef{harness.get<lobby::LobbyModel>().uiConfig.ui});
@@ -491,6 +596,7 @@ void readGameFiles(Resident& resident, std::string_view input) {
     last = {.game = game, .configurationAsSampled = !changed("config"), .initAsSampled = !changed("init")};
     core::CommandMap& commands = resident.commands();
     try {
+        const LayersSetAside aside(files, changes, game + "/config", {"/ui/layers"});
         if (readConfiguration && bingo)
             commands.execute<bingoGame::ConfigureBingoGameWithLoadedConfig>(lobby::GameConfigObjectVO{configuration});
         else if (readConfiguration)
