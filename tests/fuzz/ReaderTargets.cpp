@@ -30,6 +30,7 @@
 #include "lobby/model/vo/LobbyUIConfig.hpp"
 #include "lobby/model/vo/Vocabulary.hpp"
 #include "lobby/service/LoaderService.hpp"
+#include "lobby/service/SoundService.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/signal/SessionEvents.hpp"
 #include "net/model/DeviceModel.hpp"
@@ -562,8 +563,11 @@ void readLobbyFiles(Resident& resident, std::string_view input) {
         }
         if (changed("lobbyLocale"))
             commands.execute<lobby::ConfigureLobbyLocaleCommand>(&assets);
-        if (changed("lobbySoundConfig"))
+        if (changed("lobbySoundConfig")) {
+            // The lobby configures its sounds once a start: what the last input's sounds registered goes first.
+            dynamic_cast<lobby::SoundService&>(harness.get<lobby::ILobbySoundService>()).endGameService();
             commands.execute<lobby::ConfigureSoundsCommand>(&assets);
+        }
     });
 }
 
