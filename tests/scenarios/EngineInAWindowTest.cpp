@@ -146,7 +146,7 @@ private:
                           LineStyle{12, GOLD, 0.7});
         trophy("image, tinted")->setColor(0x80FF80);
         trophy("turned")->setRotationY(0.9);
-        _frameClock.add(*fitted(exhibit<MovieClip>("movie clip", _assets.textures("crest-"))));
+        _clocks.frameClock.add(*fitted(exhibit<MovieClip>("movie clip", _assets.textures("crest-"))));
         const auto masked = trophy("inverted mask");
         const auto hole = std::make_shared<Quad>(masked->localBounds().width / 2, masked->localBounds().height / 2);
         masked->setMask(hole, MaskMode::Inverted);
@@ -263,20 +263,15 @@ private:
 
     VirtualDisplay _display;
     TemporaryFolder _folder;
-    core::Logger _logger;
-    core::FrameClock _frameClock{_logger};
-    core::TweenClock _tweenClock{_logger};
-    core::TimerClock _timerClock{_logger};
-    core::ReleasePool _releasePool;
-    core::Random _random{1};
-    platform::Inbox _inbox{_logger};
+    EngineClocks _clocks;
+    platform::Inbox _inbox{_clocks.logger};
     platform::Workers _workers{_inbox, 0};
     TestStore _store{_inbox};
     platform::DiskFiles _files{builtPrograms() / "../share/brannock", _folder.path()};
 
 protected:
     platform::DesktopWindow window{{.title = "Gallery", .size = {WIDTH, HEIGHT}, .aspect = {WIDTH, HEIGHT}}};
-    Engine engine{{window, _frameClock, _tweenClock, _timerClock, _releasePool, _random, _logger}};
+    Engine engine{_clocks.contextFor(window)};
     core::Scope scope;
     std::vector<std::string> captions;
     std::shared_ptr<Button> button;

@@ -72,7 +72,7 @@ protected:
         core::Scope starting;
         window->resized.add(starting, [&resizes] { ++resizes; });
         pump([&] { return resizes >= 2; });
-        engine.emplace(EngineContext{*window, frameClock, tweenClock, timerClock, releasePool, random, logger});
+        engine.emplace(clocks.contextFor(*window));
         engine->stage().setStageSize(STAGE_WIDTH, STAGE_HEIGHT);
         engine->stage().setColor(BACKDROP);
         engine->start();
@@ -189,12 +189,7 @@ protected:
     }
 
     VirtualDisplay display{std::nullopt, 2560, 1080};
-    core::Logger logger;
-    core::FrameClock frameClock{logger};
-    core::TweenClock tweenClock{logger};
-    core::TimerClock timerClock{logger};
-    core::ReleasePool releasePool;
-    core::Random random{1};
+    EngineClocks clocks;
     core::Scope scope;
     std::optional<platform::DesktopWindow> window;
     std::optional<Engine> engine;

@@ -9,18 +9,26 @@
 
 namespace korvane::test {
 
-/// An engine that draws into a window of its own, with clocks that only its owner advances.
-struct OffscreenEngine {
-    explicit OffscreenEngine(platform::PixelSize size) : window(size) {}
-
+/// What an engine needs besides its window: clocks that only their owner advances, and chance from a fixed seed.
+struct EngineClocks {
     core::Logger logger;
-    platform::OffscreenWindow window;
     core::FrameClock frameClock{logger};
     core::TweenClock tweenClock{logger};
     core::TimerClock timerClock{logger};
     core::ReleasePool releasePool;
     core::Random random{1};
-    engine::Engine engine{{window, frameClock, tweenClock, timerClock, releasePool, random, logger}};
+
+    engine::EngineContext contextFor(platform::IWindow& window) {
+        return {window, frameClock, tweenClock, timerClock, releasePool, random, logger};
+    }
+};
+
+/// An engine that draws into a window of its own.
+struct OffscreenEngine : EngineClocks {
+    explicit OffscreenEngine(platform::PixelSize size) : window(size) {}
+
+    platform::OffscreenWindow window;
+    engine::Engine engine{contextFor(window)};
 };
 
 } // namespace korvane::test
