@@ -44,7 +44,7 @@ void World::listenToTraffic() {
     });
     server.replying.add(_scope, [this](const Json& message) {
         journal.note("received", fmt::format("{} {}", net::commandOf(message), gistOf(message)));
-        if (_lostReply && net::commandOf(message) == *_lostReply)
+        if (_lostReply && net::commandOf(message) == _lostReply->cmd)
             forgetLostReply();
         _stirred = true;
     });
@@ -54,8 +54,7 @@ void World::dropNextReply(const std::string& cmd) {
     // After its bound the client ends the connection within a frame or two.
     constexpr double CUT_AFTER_BOUND = 2;
     const auto lose = [this, cmd, bound = get<lobby::Config>().replyTimeout + CUT_AFTER_BOUND] {
-        _lostReply = cmd;
-        _lostReplyBound = now() + bound;
+        _lostReply = LostReply{.cmd = cmd, .until = now() + bound};
     };
     // From the request on, since the client's bound runs from there. A reply that a lost connection took first leaves
     // the fault for the next reply of its kind, on a later connection, and the bound runs anew from that one.
@@ -67,12 +66,11 @@ void World::dropNextReply(const std::string& cmd) {
 }
 
 bool World::awaitsLostReply() const {
-    return _lostReplyBound && now() < *_lostReplyBound;
+    return _lostReply && now() < _lostReply->until;
 }
 
 void World::forgetLostReply() {
     _lostReply.reset();
-    _lostReplyBound.reset();
 }
 
 void World::relaunch() {

@@ -71,8 +71,12 @@ private:
     std::string _state;
     double _calmSince = 0;
     int _connectionsLost = 0;
-    std::optional<std::string> _lostReply;
-    std::optional<double> _lostReplyBound;
+    struct LostReply {
+        std::string cmd;
+        /// Its bound, and the cut after it.
+        double until;
+    };
+    std::optional<LostReply> _lostReply;
     double _stall = 0;
     bool _minimised = false;
     bool _stirred = false;
