@@ -7,6 +7,7 @@
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/vo/LobbyLayerName.hpp"
 #include "support/ClientTest.hpp"
 #include "support/Screen.hpp"
 #include "support/TestServer.hpp"
@@ -110,7 +111,7 @@ protected:
     void notePicture(const engine::Image& image, const std::string& locale, Lines& lines) {
         const engine::AssetManager* assets = get<lobby::LobbyModel>().assetManager;
         for (const auto& game : get<lobby::GameManagerModel>().gamesConfig) {
-            const std::string picture = game.name + "GameButton";
+            const std::string picture = game.name + std::string(lobby::LobbyTextureName::GAME_BUTTON_IMAGE_SUFFIX);
             if (image.texture() && image.texture() == assets->texture(picture) &&
                 (locale == "eng" || assets->texture(picture + "@" + locale)))
                 lines.emplace("the picture " + picture);
