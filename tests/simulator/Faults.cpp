@@ -261,12 +261,7 @@ void Faults::meddleWithDeposit() {
         break;
     case 2:
         _world.journal.note("fault: deposit's reply repeated");
-        _world.server.repeats = [this, repeats = _world.server.repeats](const Json& message) {
-            if (net::commandOf(message) != DEPOSIT)
-                return repeats && repeats(message);
-            _world.server.repeats = repeats;
-            return true;
-        };
+        _world.server.repeatNext(std::string(DEPOSIT));
         break;
     case 3:
         _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] { cutConnection(); }));

@@ -2,7 +2,6 @@
 #include "engine/controls/Button.hpp"
 #include "game/command/Teardown.hpp"
 #include "game/model/vo/SlotGameState.hpp"
-#include "net/service/Request.hpp"
 #include "social/SocialTest.hpp"
 #include "social/model/InAppPurchaseProductsModel.hpp"
 #include "social/service/InAppBillingService.hpp"
@@ -255,15 +254,6 @@ TEST_F(Purchases, NobodyBuysOnceThePlayerHasLoggedOut) {
     EXPECT_THAT(billing().holdings(), IsEmpty());
 }
 
-void repeatNextDeposit(TestServer& server) {
-    server.repeats = [&server](const Json& message) {
-        if (net::commandOf(message) != "/deposit-social")
-            return false;
-        server.repeats = nullptr;
-        return true;
-    };
-}
-
 // The repeat comes while the next purchase's deposit is on its way; the server has not read it yet.
 struct RepeatedReply : Purchases, testing::WithParamInterface<bool> {};
 
@@ -278,7 +268,7 @@ TEST_P(RepeatedReply, LetsNoLaterPurchaseGoBeforeTheServerHasCreditedIt) {
     buy(SMALL);
     server.holdRequests();
     buy(LARGE);
-    repeatNextDeposit(server);
+    server.repeatNext("/deposit-social");
     server.releaseReplies();
     settle();
     ASSERT_EQ(billing().holdings().size(), 1u);
@@ -300,7 +290,7 @@ TEST_F(Purchases, TheReplyLeftOverByARepeatStillBringsTheBalance) {
     buy(SMALL);
     buy(LARGE);
     server.dropConnection();
-    repeatNextDeposit(server);
+    server.repeatNext("/deposit-social");
     reconnect();
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
     EXPECT_EQ(deposits().size(), 4u);

@@ -101,6 +101,15 @@ void TestServer::alterNextReply(const std::string& cmd, Alteration alteration) {
     });
 }
 
+void TestServer::repeatNext(const std::string& cmd) {
+    repeats = [this, cmd, earlier = repeats](const Json& message) {
+        if (net::commandOf(message) != cmd)
+            return earlier && earlier(message);
+        repeats = earlier;
+        return true;
+    };
+}
+
 void TestServer::dropConnection() {
     exchange();
     for (const auto& link : std::vector(_links))

@@ -48,6 +48,8 @@ public:
     void alterNextReply(const std::string& cmd, Alteration alteration);
     /// A reply or push for which this holds is sent twice in a row, after any alteration.
     std::function<bool(const Json&)> repeats;
+    /// Repeats the next reply or push of that `cmd` as well as what `repeats` already repeats.
+    void repeatNext(const std::string& cmd);
     /// The most bytes that one read brings; 0 for no limit.
     std::size_t readSize = 0;
     /// The most bytes of replies and pushes that one frame brings; 0 for no limit. The rest follows.
