@@ -74,7 +74,7 @@ std::string run(Sandbox& sandbox, std::istream& words) {
     else if (verb == "switch")
         changeSwitch(sandbox, words);
     else if (verb == "disable")
-        sandbox.push("/casino/disable", Json());
+        sandbox.closeCasino();
     else if (verb == "logout")
         sandbox.push("/user/action", {{"forceLogout", true}});
     else if (verb == "timeout")

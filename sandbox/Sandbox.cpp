@@ -3,6 +3,7 @@
 #include "sandbox/service/Routes.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace korvane::sandbox {
@@ -69,6 +70,22 @@ struct Sandbox::State {
         save();
     }
 
+    /// The hello does not say whether the casino is open, and a push is lost with the connection that it was sent on.
+    std::optional<Json> casinoNews() const {
+        const Books& books = house.accounts.books;
+        if (!books.switches.canEnterStore)
+            return closedCasinoPush();
+        if (books.casinoReopened)
+            return makePush("/emergency/action", {{"canEnterStore", true}});
+        return std::nullopt;
+    }
+
+    void openCasino(bool open) {
+        Books& books = house.accounts.books;
+        books.casinoReopened = books.casinoReopened || (open && !books.switches.canEnterStore);
+        books.switches.canEnterStore = open;
+    }
+
     /// Play goes on from memory if the disk fails, and the next change tries again.
     void save() {
         try {
@@ -84,7 +101,9 @@ Sandbox::Sandbox(SandboxOptions options) : _state(std::make_unique<State>(std::m
 Sandbox::~Sandbox() = default;
 
 ConnectionId Sandbox::connect() {
-    _state->connections[++_state->lastConnection];
+    Connection& connection = _state->connections[++_state->lastConnection];
+    if (const auto news = _state->casinoNews())
+        connection.send(*news);
     return _state->lastConnection;
 }
 
@@ -120,9 +139,18 @@ void Sandbox::changeSwitch(std::string_view name, bool on) {
         switches().canPlayGame = on;
     else if (name == "canPlayGamble")
         switches().canPlayGamble = on;
-    else if (name != "canEnterStore")
+    else if (name == "canEnterStore")
+        _state->openCasino(on);
+    else
         throw std::invalid_argument("there is no switch \"" + std::string(name) + '"');
+    _state->save();
     push("/emergency/action", {{std::string(name), on}});
+}
+
+void Sandbox::closeCasino() {
+    _state->openCasino(false);
+    _state->save();
+    push("/casino/disable", Json());
 }
 
 void Sandbox::credit(const std::string& name, Money amount) {
@@ -136,7 +164,7 @@ void Sandbox::credit(const std::string& name, Money amount) {
 }
 
 Switches& Sandbox::switches() {
-    return _state->house.switches;
+    return _state->house.switches();
 }
 
 void Sandbox::setGameEnabled(const std::string& gameId, bool enabled) {

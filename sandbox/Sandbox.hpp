@@ -22,7 +22,8 @@ struct SandboxOptions {
     std::function<Time()> now = std::chrono::system_clock::now;
     /// Holds the accounts file, the deposits file and the games' rules.
     std::filesystem::path dataFolder = shareFolder() / "data";
-    /// If given, accounts, tokens and unfinished rounds are read from this file and saved to it at every change.
+    /// If given, accounts, tokens, unfinished rounds and the switches are read from this file and saved to it at every
+    /// change.
     std::filesystem::path stateFile;
     bool recordStakes = true;
     /// Hears of refused requests, of the clients' "/log" lines and of a state file that cannot be written.
@@ -39,6 +40,7 @@ public:
     explicit Sandbox(SandboxOptions options = {});
     ~Sandbox();
 
+    /// Tells the connection at once, before it sends anything, of a casino that is closed or has opened again.
     ConnectionId connect();
     /// Closes the connection's game. A round that is unfinished stays, for the next hello to offer.
     void disconnect(ConnectionId connection);
@@ -49,11 +51,15 @@ public:
 
     /// Sends a push to every connection, and changes nothing here.
     void push(std::string_view command, const nlohmann::json& data);
-    /// Pushes "/emergency/action" with one key, and reports that value in later hellos.
+    /// Pushes "/emergency/action" with one key, and keeps the value: later hellos report it, and "canEnterStore" opens
+    /// or closes the casino.
     void changeSwitch(std::string_view name, bool on);
+    /// As "canEnterStore" off, but the push is "/casino/disable".
+    void closeCasino();
     /// Adds to a balance (or takes from it, down to 0) and pushes "/credit/changed" to that account's connections.
     void credit(const std::string& account, Money amount);
-    /// What hellos report. The sandbox leaves it to the client to obey, but plays no paid round while games are off.
+    /// What hellos report. The sandbox leaves it to the client to obey, but plays no paid round while games are off,
+    /// and opens no game and plays no paid round while the casino is closed.
     Switches& switches();
     void setGameEnabled(const std::string& gameId, bool enabled);
 

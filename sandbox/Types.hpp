@@ -12,10 +12,12 @@ using Money = std::int64_t;
 using Time = std::chrono::system_clock::time_point;
 using ConnectionId = std::uint64_t;
 
+/// The same for every account. Hellos report the first three; the last is whether the casino is open.
 struct Switches {
     bool canLogin = true;
     bool canPlayGame = true;
     bool canPlayGamble = true;
+    bool canEnterStore = true;
 };
 
 struct Stake {

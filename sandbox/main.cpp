@@ -43,7 +43,8 @@ void declare(CLI::App& app, Flags& flags) {
         ->capture_default_str()
         ->each([&flags](const std::string&) { flags.httpPortGiven = true; });
     app.add_option("--seed", flags.seed, "Play the same as at any other start with this seed");
-    app.add_option("--state", flags.stateFile, "Keep accounts, tokens and unfinished rounds in this file");
+    app.add_option("--state", flags.stateFile,
+                   "Keep accounts, tokens, unfinished rounds and the switches in this file");
     auto* certificate = app.add_option("--tls-cert", flags.certificate, "Speak TLS, with this PEM certificate chain");
     certificate->needs(app.add_option("--tls-key", flags.key, "The certificate's PEM key")->needs(certificate));
     app.add_option("--simulate", flags.simulatedRounds, "Only play this many rounds of each game and print the returns")

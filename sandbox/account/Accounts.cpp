@@ -11,7 +11,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(User, role, password)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Round, id, playedAt, stake, win, freeLeft, freeTotal, randoms, lines,
                                    expandingSymbol, stickyCells, gambling, cards, picks)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, name, credits, totalDeposit, totalStaked, rewardsReadyAt, tokens, rounds)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Books, accounts, deviceTokens, transactions, tokensIssued, roundsPlayed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Switches, canLogin, canPlayGame, canPlayGamble, canEnterStore)
+// A state file of an earlier sandbox lacks what was added since.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Books, accounts, deviceTokens, transactions, tokensIssued, roundsPlayed,
+                                                switches, casinoReopened)
 
 namespace {
 

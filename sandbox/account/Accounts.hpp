@@ -24,6 +24,10 @@ struct Books {
     std::set<std::string> transactions;
     std::uint64_t tokensIssued = 0;
     std::uint64_t roundsPlayed = 0;
+    Switches switches;
+    /// The casino has opened again since it was closed. Whether the connections open then heard of it nobody knows, so
+    /// every later one hears it too.
+    bool casinoReopened = false;
 };
 
 /// Who may come in, what they own, and the tokens that they prove it with.

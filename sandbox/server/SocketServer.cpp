@@ -84,6 +84,8 @@ private:
 
     void open() {
         _connection = _sandbox.connect();
+        // A client may send nothing for a while, as after a logout, and it is told of a closed casino at once.
+        flush();
         read();
     }
 

@@ -65,6 +65,10 @@ Json balancePush(const Account& account) {
     return makePush("/credit/changed", {{"currentBalance", account.balance()}});
 }
 
+Json closedCasinoPush() {
+    return makePush("/casino/disable", Json());
+}
+
 Json respond(Json response) {
     return {{"data", {{"response", std::move(response)}}}};
 }

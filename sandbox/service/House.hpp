@@ -36,12 +36,14 @@ struct House {
     Offers offers;
     Accounts accounts;
     Dice dice;
-    Switches switches;
     std::set<std::string> disabledGames;
     std::deque<Forced> forcedRounds;
     std::deque<Forced> forcedCards;
     std::vector<Stake> stakes;
     std::string lastPlayer;
+
+    /// They are kept with the accounts.
+    Switches& switches() { return accounts.books.switches; }
 };
 
 /// One request while it is being answered. A handler returns the members of its reply, or null to send none.
@@ -68,6 +70,8 @@ struct Call {
 
 /// The "/credit/changed" with the ledger's balance.
 Json balancePush(const Account& account);
+/// The "/casino/disable".
+Json closedCasinoPush();
 
 /// The members of a reply that carries its content in `data.response`.
 Json respond(Json response);

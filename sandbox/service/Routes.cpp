@@ -65,7 +65,7 @@ void tellBalanceWhileGamesAreOff(Call& call, const std::string& command) {
     const bool gameRequest = command.starts_with("/slotgame/") || command.starts_with("/bingogame/");
     const bool told = std::ranges::any_of(
         call.pushes, [](const Json& push) { return push.value("cmd", std::string()) == "/credit/changed"; });
-    if (gameRequest && !call.house.switches.canPlayGame && call.account && !told)
+    if (gameRequest && !call.house.switches().canPlayGame && call.account && !told)
         call.pushes.push_back(balancePush(*call.account));
 }
 

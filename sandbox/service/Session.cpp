@@ -80,7 +80,7 @@ Json logOut(Call& call) {
 Json hello(Call& call) {
     const Account& account = playerOrLogOut(call);
     call.house.lastPlayer = account.name;
-    Json data = {{"systemCfg", systemConfig(call.house.switches)}, {"social", socialData(call.house, account)}};
+    Json data = {{"systemCfg", systemConfig(call.house.switches())}, {"social", socialData(call.house, account)}};
     if (const auto latest = latestRound(account); latest != account.rounds.end())
         data["resumable"] = {{"gameId", latest->first}, {"brokenTime", readableTime(latest->second.playedAt)}};
     call.pushes.push_back(balancePush(account));
@@ -95,7 +95,7 @@ Json reconnect(Call& call) {
 
     Json reply = respond({{"creditsObject", {{"credits", account.credits}, {"totalWin", round.win}}},
                           {"randoms", round.randoms},
-                          {"systemCfg", systemConfig(call.house.switches)}});
+                          {"systemCfg", systemConfig(call.house.switches())}});
     Json& data = reply["data"];
     data["tokenObject"] = {{"deviceToken", member(call.request, "deviceToken")},
                            {"userToken", member(call.request, "userToken")}};

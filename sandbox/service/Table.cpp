@@ -39,6 +39,12 @@ void Table::refuseWithoutGame(Call& call) {
     throw Refusal("bad request, no game session found", Result::NoGame);
 }
 
+void Table::refuseWhileClosed(Call& call) {
+    // Each connection is told as it opens, but a client may have missed it, and this tells it why it cannot play.
+    call.pushes.push_back(closedCasinoPush());
+    throw Refusal("the casino is closed");
+}
+
 void Table::refuseStake(const char* reason) const {
     // The client took the stake off the balance that it shows as it asked.
     _call.pushes.push_back(balancePush(account));
@@ -51,8 +57,12 @@ bool Table::enabled() const {
 
 Round& Table::startPaidRound(Money stake) const {
     // A game ended by a switch sends no exit, and one ended here shows what it took off before asking.
-    if (!_call.house.switches.canPlayGame)
+    if (!_call.house.switches().canPlayGame)
         refuseStake("games are disabled");
+    if (!_call.house.switches().canEnterStore) {
+        _call.pushes.push_back(balancePush(account));
+        refuseWhileClosed(_call);
+    }
     if (!enabled())
         refuseStake("the game is disabled");
     if (round() && round()->freeLeft > 0)

@@ -8,9 +8,12 @@ namespace korvane::sandbox {
 class Table {
 public:
     /// Seats the player at the request's game, which must be one of `games`, and settles the other games' wins.
+    /// Refuses while the casino is closed.
     template <class Rules>
     static Table enter(Call& call, const std::map<std::string, Rules>& games) {
         Account& account = call.player();
+        if (!call.house.switches().canEnterStore)
+            refuseWhileClosed(call);
         const std::string gameId = requiredText(call.data, "gameId");
         if (!games.contains(gameId))
             throw Refusal("unknown game");
@@ -37,7 +40,7 @@ public:
     void settle() const { account.settle(gameId); }
 
     /// Settles the round before, takes the stake and starts a round. Refuses while free rounds are left, the game or
-    /// all games are disabled, or the balance falls short, and then pushes the balance.
+    /// all games are disabled, the casino is closed, or the balance falls short, and then pushes the balance.
     Round& startPaidRound(Money stake) const;
     /// The round whose next free round is to be played. Refuses if none is left.
     Round& seriesInPlay() const;
@@ -56,6 +59,7 @@ private:
     static void takeSeat(Call& call, const std::string& gameId);
     static bool holdsSeat(const Call& call);
     [[noreturn]] static void refuseWithoutGame(Call& call);
+    [[noreturn]] static void refuseWhileClosed(Call& call);
     [[noreturn]] void refuseStake(const char* reason) const;
 
     Call& _call;

@@ -179,6 +179,44 @@ TEST_F(Push, ThePageKeepsCoveringAClosedCasinoThroughALostConnection) {
     EXPECT_TRUE(panic().webView->shown());
 }
 
+TEST_F(Push, ACasinoClosedWhileThePlayerWasAwayLogsThePlayerOutOnTheReturnAndLetsNobodyPlay) {
+    enterGame("quillora");
+    server.stop();
+    runUntil(noticeIs(lobbyText("noConnection")));
+    server.sandbox().closeCasino();
+    server.start();
+    runUntil([&] { return panic().overlayUp(); });
+    settle();
+    EXPECT_EQ(screen(), "lobby");
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(server.requestsOf("/logout").size(), 1U);
+
+    server.requests.clear();
+    tap("buttonGuestLogin");
+    settle();
+    EXPECT_THAT(server.commands(), IsEmpty());
+}
+
+TEST_F(Push, ACasinoReopenedWhileTheClientWasAwayIsUncoveredOnTheReturn) {
+    logIn();
+    const auto children = engine().stage().numChildren();
+    server.sandbox().closeCasino();
+    settle();
+    EXPECT_EQ(engine().stage().numChildren(), children + 1) << "the new connection after the logout is told again";
+    server.stop();
+    runUntil(noticeIs(lobbyText("noConnection")));
+    run(5);
+    server.sandbox().changeSwitch("canEnterStore", true);
+    server.start();
+    runUntil([&] { return !panic().overlayUp(); });
+    EXPECT_EQ(engine().stage().numChildren(), children);
+    EXPECT_TRUE(soundsOn());
+    EXPECT_EQ(server.requestsOf("/logout").size(), 1U);
+
+    tap("buttonGuestLogin");
+    runUntil(screenIs("menu"));
+}
+
 TEST_F(Push, ThePictureAlsoCoversThePasswordForm) {
     start();
     push("/casino/disable");

@@ -61,6 +61,20 @@ TEST_F(Servers, SeveralClientsGetRepliesAndPushesOverTcpUntilTheyAreDropped) {
     EXPECT_TRUE(registers(again));
 }
 
+TEST_F(Servers, AConnectionThatSaysNothingHearsOfAClosedCasinoAtOnce) {
+    sandbox.closeCasino();
+    SocketServer server(sandbox, 0);
+    auto silent = connectTo(server);
+    auto talking = connectTo(server);
+    asio::write(talking, asio::buffer(std::string("{\"cmd\":\"/device\",\"deviceID\":\"UID-1\"}\r\n")));
+    std::string heard;
+    asio::read_until(talking, asio::dynamic_buffer(heard), "deviceToken");
+    EXPECT_TRUE(heard.starts_with(R"({"cmd":"/casino/disable","data":{}})")) << heard;
+    // The one thread serves the connections in turn, so the silent one has been written to by now.
+    ASSERT_GT(silent.available(), 0U);
+    EXPECT_EQ(readMessage(silent)["cmd"], "/casino/disable");
+}
+
 TEST_F(Servers, TlsServesItsCertificateAndSurvivesAPlainClient) {
     const TlsFiles files = makeCertificate();
     const SocketServer server(sandbox, 0, files);

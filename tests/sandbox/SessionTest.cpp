@@ -126,6 +126,48 @@ TEST_F(Session, TypedLinesSendThePushes) {
     EXPECT_EQ(bystander.read().size(), 6) << "all but the balance";
 }
 
+const Json CLOSED = R"({"cmd":"/casino/disable","data":{}})"_json;
+const Json REOPENED = R"({"cmd":"/emergency/action","data":{"canEnterStore":true}})"_json;
+
+TEST_F(Session, EachNewConnectionHearsAtOnceWhetherTheCasinoIsClosedOrHasReopened) {
+    const auto firstWords = [&] { return Json(Visitor(sandbox).read()); };
+    EXPECT_EQ(firstWords(), Json::array());
+    const std::pair<const char*, Json> cases[] = {
+        {"switch canEnterStore on", Json::array()},
+        {"switch canPlayGame off", Json::array()},
+        {"disable", Json::array({CLOSED})},
+        {"switch canEnterStore on", Json::array({REOPENED})},
+        {"switch canEnterStore off", Json::array({CLOSED})},
+        {"switch canEnterStore on", Json::array({REOPENED})},
+    };
+    for (const auto& [line, words] : cases) {
+        runConsoleLine(sandbox, line);
+        EXPECT_EQ(firstWords(), words) << line;
+    }
+}
+
+TEST_F(Session, AClosedCasinoOpensNoGameAndTakesNoStakeAndSaysWhy) {
+    visitor.enter("/slotgame/init", "quillora");
+    sandbox.closeCasino();
+    EXPECT_EQ(Json(visitor.read()), Json::array({CLOSED}));
+    EXPECT_EQ(visitor.resultOf("/slotgame/spin", {{"betPerLine", 10}, {"numberOfLines", 10}}), 400);
+    const Json pushedBalance = R"({"cmd":"/credit/changed","data":{"currentBalance":500000}})"_json;
+    EXPECT_EQ(Json(visitor.pushes), Json::array({pushedBalance, CLOSED}));
+    const std::pair<const char*, const char*> entries[] = {{"/slotgame/init", "quillora"},
+                                                           {"/slotgame/resume", "quillora"},
+                                                           {"/bingogame/init", "ombrisk"},
+                                                           {"/bingogame/resume", "ombrisk"}};
+    for (const auto& [command, gameId] : entries) {
+        EXPECT_EQ(visitor.resultOf(command, {{"gameId", gameId}}), 400) << command;
+        EXPECT_EQ(Json(visitor.pushes), Json::array({CLOSED})) << command;
+    }
+    EXPECT_EQ(balance(), STARTING_BALANCE);
+
+    sandbox.changeSwitch("canEnterStore", true);
+    EXPECT_EQ(Json(visitor.read()), Json::array({REOPENED}));
+    visitor.enter("/bingogame/init", "ombrisk");
+}
+
 TEST(StateFile, CarriesTokensRoundsAndPurchasesOverARestartWithoutHoldingASecret) {
     const TemporaryFolder folder;
     const SandboxOptions options{.stateFile = folder.path / "new" / "state.json"};
@@ -147,6 +189,33 @@ TEST(StateFile, CarriesTokensRoundsAndPurchasesOverARestartWithoutHoldingASecret
     EXPECT_EQ(visitor.send("/deposit-social", purchase)["data"]["creditChanged"]["creditAmount"], 509'800);
     for (const Json& secret : {visitor.userToken, visitor.deviceToken, Json("UID-secret")})
         EXPECT_THAT(readFile(options.stateFile), Not(HasSubstr(secret.get<std::string>())));
+}
+
+TEST(StateFile, KeepsTheSwitchesAndAClosedCasinoAndTakesAnEarlierFileWithoutThemForAllOn) {
+    const TemporaryFolder folder;
+    const SandboxOptions options{.stateFile = folder.path / "state.json"};
+    const auto switchesAfterRestart = [&](const Json& firstWords) {
+        Sandbox restarted(options);
+        Visitor visitor(restarted);
+        EXPECT_EQ(Json(visitor.read()), firstWords);
+        visitor.logIn();
+        return visitor.send("/hello")["data"]["systemCfg"]["switchers"];
+    };
+    {
+        Sandbox first(options);
+        first.changeSwitch("canPlayGamble", false);
+        first.closeCasino();
+    }
+    EXPECT_EQ(switchesAfterRestart(Json::array({CLOSED})),
+              R"({"canLogin":true,"canPlayGame":true,"canPlayGamble":false})"_json);
+    Sandbox(options).changeSwitch("canEnterStore", true);
+    switchesAfterRestart(Json::array({REOPENED}));
+
+    Json earlier = Json::parse(readFile(options.stateFile));
+    earlier.erase("switches");
+    earlier.erase("casinoReopened");
+    replaceFile(options.stateFile, earlier.dump());
+    EXPECT_EQ(switchesAfterRestart(Json::array()), R"({"canLogin":true,"canPlayGame":true,"canPlayGamble":true})"_json);
 }
 
 TEST(StateFile, ABrokenOneIsNamedAndLeftAlone) {

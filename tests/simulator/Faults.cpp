@@ -37,7 +37,6 @@ bool playsOrGambles(const Json& request) {
 
 Faults::Faults(World& world) : _world(world), _chance(world.chance) {
     world.launched.add(_connections, [this] {
-        _world.get<lobby::SocketServiceConnected>().add(_connections, this, &Faults::repeatCasinoState);
         _world.get<game::BalanceTweenStarted>().add(_connections, this, &Faults::onCount);
         _world.get<lobby::GameDownloadConfirmed>().add(_connections, this, &Faults::onDownload);
     });
@@ -273,15 +272,9 @@ void Faults::meddleWithDeposit() {
 
 void Faults::turnSwitchOff() {
     const std::string_view name = _chance.among(SWITCHES);
-    if (name == "canEnterStore")
-        _casinoClosed = true;
     _world.server.sandbox().changeSwitch(name, false);
-    lasting(fmt::format("{} off", name), LONGEST_OUTAGE, [this, name] {
-        if (name == "canEnterStore")
-            reopenCasino();
-        else
-            _world.server.sandbox().changeSwitch(name, true);
-    });
+    lasting(fmt::format("{} off", name), LONGEST_OUTAGE,
+            [this, name] { _world.server.sandbox().changeSwitch(name, true); });
 }
 
 void Faults::repeatSwitch() {
@@ -291,26 +284,8 @@ void Faults::repeatSwitch() {
 }
 
 void Faults::disableCasino() {
-    closeCasino();
-    lasting("casino disabled", LONGEST_OUTAGE, [this] { reopenCasino(); });
-}
-
-void Faults::closeCasino() {
-    _casinoClosed = true;
-    _world.server.push("/casino/disable");
-}
-
-void Faults::reopenCasino() {
-    _casinoClosed = false;
-    _reopened = true;
-    _world.server.sandbox().changeSwitch("canEnterStore", true);
-}
-
-void Faults::repeatCasinoState() {
-    if (_casinoClosed)
-        _world.server.push("/casino/disable");
-    else if (_reopened)
-        _world.server.sandbox().changeSwitch("canEnterStore", true);
+    _world.server.sandbox().closeCasino();
+    lasting("casino disabled", LONGEST_OUTAGE, [this] { _world.server.sandbox().changeSwitch("canEnterStore", true); });
 }
 
 void Faults::disableGame() {

@@ -57,11 +57,6 @@ private:
     void sendMessage();
     void timeOut();
 
-    void closeCasino();
-    void reopenCasino();
-    /// What a server does for a connection that opens later, since the hello does not say whether the casino is open.
-    void repeatCasinoState();
-
     void stretchFrame();
     void minimise();
     void restartClient();
@@ -77,10 +72,6 @@ private:
     /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.
     bool _restartAfterDeposit = false;
     double _meanInterval = 0;
-    bool _casinoClosed = false;
-    /// The casino has reopened once. No server can tell whether a connection that carried that news lasted long
-    /// enough to deliver it, so every later one hears it again.
-    bool _reopened = false;
     core::Scope _storm;
     core::Scope _connections;
 };
