@@ -179,6 +179,17 @@ TEST_F(Push, ThePageKeepsCoveringAClosedCasinoThroughALostConnection) {
     EXPECT_TRUE(panic().webView->shown());
 }
 
+TEST_F(Push, AClientThatStartsWhileTheCasinoIsClosedIsCoveredBeforeItsDeviceIsRegistered) {
+    server.sandbox().closeCasino();
+    start();
+    settle();
+    EXPECT_TRUE(panic().overlayUp());
+    EXPECT_FALSE(soundsOn());
+    tap("buttonGuestLogin");
+    settle();
+    EXPECT_THAT(server.commands(), ElementsAre("/device"));
+}
+
 TEST_F(Push, ACasinoClosedWhileThePlayerWasAwayLogsThePlayerOutOnTheReturnAndLetsNobodyPlay) {
     enterGame("quillora");
     server.stop();

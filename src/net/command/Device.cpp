@@ -10,12 +10,15 @@
 #include "net/command/Login.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/service/DeviceInfoService.hpp"
+#include "net/service/Pushes.hpp"
 #include "social/command/FacebookLogin.hpp"
 
 namespace korvane::net {
 
 void SocketServiceConnectedCommand::execute() const {
     if (device.deviceToken().empty()) {
+        // A server tells each new connection of a closed casino at once, before it has registered the device.
+        serverActions.init();
         commands.execute<SendDeviceInfoCommand>();
         notifications.showLoading("", false);
         return;

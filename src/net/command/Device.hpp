@@ -7,6 +7,7 @@ namespace korvane::net {
 /// Registers the device at its first connection, and says hello at every later one.
 struct SocketServiceConnectedCommand {
     core::CommandMap& commands;
+    IServerRequestedActionsService& serverActions;
     const DeviceModel& device;
     const lobby::LobbyStateModel& lobbyState;
     lobby::NotificationModel& notifications;
