@@ -48,7 +48,7 @@ TEST_F(SlotEntry, TheServersStripsAndPaysJoinThePackInEitherOrderOfArrival) {
 TEST_F(SlotEntry, EffectsAreReadForTopLayersAndForSymbolsThatSayObsolete) {
     expectWarning("fireBitmapped");
     const Json effects = Json::array({{{"type", "fireBitmapped"}}, {{"type", "shineFilter"}}});
-    config["ui"]["layers"] = Json::array({{{"name", "glow"}, {"components", effects}}});
+    config["ui"]["layers"].push_back({{"name", "glow"}, {"components", effects}});
     Json& symbols = config["symbols"];
     symbols["symbolList"][0]["reelItemComponents"] = effects;
     symbols["symbolList"].push_back({{"id", "B"}, {"animationType", "obsolete"}, {"reelItemComponents", effects}});
@@ -58,7 +58,7 @@ TEST_F(SlotEntry, EffectsAreReadForTopLayersAndForSymbolsThatSayObsolete) {
     run(1);
 
     const auto read = get<SlotConfigModel>().symbolsConfig();
-    EXPECT_THAT(get<SlotConfigModel>().uiConfig->layers.at(0).effectComponents, SizeIs(1));
+    EXPECT_THAT(get<SlotConfigModel>().uiConfig->layers.back().effectComponents, SizeIs(1));
     EXPECT_THAT(read->getSymbolByID("A")->reelItemComponents, IsEmpty());
     EXPECT_THAT(read->getSymbolByID("B")->reelItemComponents, SizeIs(2));
     EXPECT_THAT(read->extraScatter->reelItemComponents, SizeIs(2));

@@ -242,22 +242,24 @@ TEST_F(SlotRound, ABalancePushedBeforeTheReplyIsDroppedAndOnePushedAfterItWaitsF
     EXPECT_EQ(shownBalance(), 7000);
 }
 
-TEST_F(SlotRound, PlayGoesOnWithoutTheLocaleFileOrAWinningSymbolsEntry) {
+TEST_F(SlotRound, PlayGoesOnWithoutAWinningSymbolsEntryButNotWithoutTheTexts) {
     config["symbols"]["symbolList"].erase(1);
     expectWarning("no symbol with the id \"B\"");
+    // The reels show nothing in its place.
+    allowWarning("symbol missing in configB");
     enter();
     spin("lineWin");
     EXPECT_THAT(infoBar, Contains(testing::MatchesRegex("LINEWIN [0-9] B 250")));
     raise<ExitClicked>();
 
+    // Without them the player could not be told what happens.
     locale = nullptr;
-    for (const char* warning : {"no readable quilloraLocale+eng", "missing message"})
-        expectWarning(warning);
-    enter();
-    infoBar.clear();
-    spin("lineWin");
-    spin("loss");
-    EXPECT_THAT(infoBar, IsEmpty());
+    expectWarning("no readable quilloraLocale+eng");
+    const auto spins = sent(SPIN);
+    choose();
+    runUntil(noticeIs(lobbyText("errorGameDownloadFailed")));
+    EXPECT_EQ(screen(), "menu");
+    EXPECT_EQ(sent(SPIN), spins);
     EXPECT_EQ(shownBalance(), server.balance());
 }
 

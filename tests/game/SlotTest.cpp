@@ -5,6 +5,9 @@
 #include "lobby/model/LobbyStateModel.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
+#include "platform/Image.hpp"
+
+#include <fmt/format.h>
 
 namespace korvane::game {
 namespace {
@@ -20,8 +23,13 @@ Json quickConfig() {
                                 {"type": "popUpDelay", "name": "S", "symbolAnimationDuration": 0.3},
                                 {"type": "popUpDelay", "name": "specialSymbolIntro", "symbolAnimationDuration": 0.1},
                                 {"type": "popUpDelay", "name": "specialSymbolDuration", "symbolAnimationDuration": 0.3}]},
-        "ui": {"ui": {"width": 1280, "height": 720, "scaleTextures": [1], "fps": 60}, "layers": []},
-        "slotReels": {"rows": 3, "columns": 5, "aboveItems": 1, "belowItems": 1},
+        "ui": {"ui": {"width": 1280, "height": 720, "scaleTextures": [1], "fps": 60},
+               "layers": [{"id": "${slotReelsLayer}", "name": "reels"},
+                          {"id": "${buttonLayer}", "name": "buttonStart", "upState": {"texture": "tile"}},
+                          {"id": "${buttonLayer}", "name": "buttonExit", "upState": {"texture": "tile"}}]},
+        "slotReels": {"rows": 3, "columns": 5, "aboveItems": 1, "belowItems": 1,
+                      "reelPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0},
+                                        {"x": 4, "y": 0}]},
         "bonus": {"type": "gamble", "endBonusDelay": 1}})");
     for (const char id : std::string_view("ABCDEFGWSM"))
         config["symbols"]["symbolList"].push_back({{"id", std::string{id}}, {"name", std::string("item") + id}});
@@ -64,6 +72,15 @@ void SlotTest::writePack(const std::string& gameId) {
     write("config/" + gameId + "TargetedCodes.json", codes);
     write("config/" + gameId + "SoundConfig.json", {{"sounds", Json::array()}, {"actions", Json::array()}});
     write("locale/" + gameId + "Locale+eng.json", locale);
+    // A picture for every name that a symbol or a layer gives, at each scale, as a game needs one to start.
+    const std::string picture = platform::encodePng(platform::Image::blank(2, 2));
+    for (const Json& scale : core::at(config, "ui.ui.scaleTextures")) {
+        const platform::Path pictures = folder / "assets" / fmt::format("{}", scale.get<double>());
+        files.writeScratch(pictures / "tile.png", picture);
+        for (const Json& symbol : core::at(config, "symbols.symbolList"))
+            if (const auto name = core::asText(core::at(symbol, "name")); name && !name->empty())
+                files.writeScratch(pictures / (*name + ".png"), picture);
+    }
 }
 
 void SlotTest::choose(const std::string& gameId, bool resumed) {

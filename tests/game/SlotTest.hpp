@@ -31,7 +31,7 @@ inline const std::string FREE_SPIN = "/slotgame/freespin";
 inline const std::string DECLINE = "/slotgame/bonus/timeout";
 inline const std::string EXIT = "/slotgame/exit";
 
-/// Plays the sandbox's slot games through events, with a quick pack that has no pictures and so no reels or buttons.
+/// Plays the sandbox's slot games through events, with a quick pack whose pictures are blank.
 class SlotTest : public test::ClientTest {
 public:
     /// What a guest starts with, and the first stake of "quillora": 10 on each of 10 lines.

@@ -231,6 +231,23 @@ TEST_F(GameHosting, AReadableRemoteConfigurationBeatsTheStoredOne) {
     store.put(StorePath::gameConfig(pack.id), "{");
     enterWithoutReply();
     EXPECT_EQ(engine().frameRate(), 30);
+
+    // One that reads but cannot be used is no fault of the pack either, whether its configuration or its pictures show
+    // it: the pack's own is read, and the pack stays.
+    Json reelless = remote;
+    reelless.erase("slotReels");
+    Json elsewhere = remote;
+    elsewhere["ui"]["layers"][1]["upState"]["texture"] = "nowhere";
+    expectWarning("The remote configuration of quillora is passed over");
+    for (const Json& unusable : {reelless, elsewhere}) {
+        SCOPED_TRACE(unusable.dump());
+        leave();
+        store.put(StorePath::gameConfig(pack.id), unusable.dump());
+        enterWithoutReply();
+        EXPECT_EQ(engine().frameRate(), 30);
+        EXPECT_TRUE(files.exists(packFolder(pack.id)));
+        EXPECT_TRUE(get<GameListModel>().gameAvailable(pack.id));
+    }
 }
 
 TEST_F(GameHosting, AnUnusableConfigurationIsLeftOnceTheServerHasOpenedTheGame) {

@@ -1,4 +1,5 @@
 #include "lobby/model/GameListModel.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
 #include "platform/storage/Files.hpp"
 #include "scenarios/SlotPlay.hpp"
 #include "support/ZipArchive.hpp"
@@ -7,26 +8,40 @@ namespace korvane::test {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 
-/// The store's own pack of quillora, damaged in one file, as a player meets it: from the menu, through the download.
+/// The store's own packs of quillora and arvelmo, damaged in one piece, as a player meets them: through the download.
 class DamagedPack : public SlotPlay {
 protected:
     void SetUp() override {
-        installPack("quillora");
-        const platform::Path folder = packFolder("quillora");
-        for (const platform::Path& file : platform::filesBelow(files, folder))
-            _whole.push_back({"quillora/" + file.lexically_relative(folder).string(), files.read(file)});
-        files.remove(folder.parent_path());
+        for (const std::string game : {"quillora", "arvelmo"}) {
+            installPack(game);
+            const platform::Path folder = packFolder(game);
+            for (const platform::Path& file : platform::filesBelow(files, folder))
+                _whole[game].push_back({game + "/" + file.lexically_relative(folder).string(), files.read(file)});
+            files.remove(folder);
+        }
         allowWarning("LOADER ERROR");
     }
 
-    std::string damaged(const std::string& file, const std::function<void(std::string&)>& damage) const {
-        std::vector<ZipEntry> entries = _whole;
-        const auto entry = std::ranges::find(entries, "quillora/" + file, &ZipEntry::path);
-        if (entry == entries.end())
-            throw std::runtime_error("The pack has no " + file);
-        damage(entry->bytes);
+    /// The pack with `change` made to its files, which it names by their paths below the game's folder.
+    std::string changed(const std::string& game, const std::function<void(std::vector<ZipEntry>&)>& change) const {
+        std::vector<ZipEntry> entries = _whole.at(game);
+        for (ZipEntry& entry : entries)
+            entry.path.erase(0, game.size() + 1);
+        change(entries);
+        for (ZipEntry& entry : entries)
+            entry.path = game + "/" + entry.path;
         return zipArchive(entries);
+    }
+
+    std::string damaged(const std::string& file, const std::function<void(std::string&)>& damage) const {
+        return changed("quillora", [&](std::vector<ZipEntry>& entries) {
+            const auto entry = std::ranges::find(entries, file, &ZipEntry::path);
+            if (entry == entries.end())
+                throw std::runtime_error("The pack has no " + file);
+            damage(entry->bytes);
+        });
     }
 
     void downloadFromTheMenu() {
@@ -36,8 +51,16 @@ protected:
         runUntil([this] { return get<lobby::GameListModel>().gameAvailable("quillora"); });
     }
 
+    /// As the game's card asks, wherever the menu shows it.
+    void download(const std::string& game) {
+        get<lobby::GameDownloadRequested>().dispatch({game});
+        ASSERT_TRUE(find("popUpConfirmDownload"));
+        tap("buttonConfirmDownloadGame");
+        runUntil([&] { return get<lobby::GameListModel>().gameAvailable(game); });
+    }
+
 private:
-    std::vector<ZipEntry> _whole;
+    std::map<std::string, std::vector<ZipEntry>> _whole;
 };
 
 void cutInHalf(std::string& bytes) {
@@ -92,6 +115,81 @@ TEST_F(DamagedPack, IsNeverPlayedButTakenAwayAndOfferedAgain) {
     spin("lineWin", State::GAME_IDLE);
     EXPECT_EQ(onTheReels(), fromTheServer());
     EXPECT_EQ(shownBalance(), server.balance());
+}
+
+/// One piece of a pack that its game needs to be played or left, taken away.
+struct MissingPiece {
+    std::string game;
+    std::string piece;
+    std::function<void(std::vector<ZipEntry>&)> takeAway;
+    /// In the error that the client logs.
+    std::string named;
+};
+
+std::function<void(std::vector<ZipEntry>&)> withoutFiles(std::string prefix) {
+    return [prefix](std::vector<ZipEntry>& entries) {
+        std::erase_if(entries, [&](const ZipEntry& entry) { return entry.path.starts_with(prefix); });
+    };
+}
+
+std::function<void(std::vector<ZipEntry>&)> withLayers(std::string game, std::function<void(Json& layers)> alter) {
+    return [game, alter](std::vector<ZipEntry>& entries) {
+        const auto config = std::ranges::find(entries, "config/" + game + ".json", &ZipEntry::path);
+        Json file = core::parseJson(config->bytes);
+        alter(file["ui"]["layers"]);
+        config->bytes = file.dump();
+    };
+}
+
+std::function<void(Json&)> withoutLayer(std::string name) {
+    return [name](Json& layers) {
+        Json kept = Json::array();
+        for (const Json& layer : layers)
+            if (layer.value("name", "") != name)
+                kept.push_back(layer);
+        layers = kept;
+    };
+}
+
+TEST_F(DamagedPack, ThatLacksWhatItsGameNeedsStartsNeitherKindOfGame) {
+    const auto notAList = [](Json& layers) { layers = {{"layers", "not a list"}}; };
+    const MissingPiece pieces[] = {
+        {"quillora", "layers that are not a list", withLayers("quillora", notAList), "\"ui.layers\""},
+        {"quillora", "no layers", withLayers("quillora", [](Json& layers) { layers = Json::array(); }),
+         "\"ui.layers\""},
+        {"quillora", "no exit", withLayers("quillora", withoutLayer("buttonExit")), "\"buttonExit\""},
+        {"quillora", "no reels", withLayers("quillora", withoutLayer("reels")), "\"${slotReelsLayer}\""},
+        {"quillora", "no controlAtlas.xml", withoutFiles("assets/1/controlAtlas.xml"), "which its pack lacks"},
+        {"quillora", "no reelAtlas.xml", withoutFiles("assets/1/reelAtlas.xml"), "which its pack lacks"},
+        {"quillora", "no texts", withoutFiles("locale/quilloraLocale+eng"), "quilloraLocale"},
+        {"arvelmo", "layers that are not a list", withLayers("arvelmo", notAList), "\"ui.layers\""},
+        {"arvelmo", "no exit", withLayers("arvelmo", withoutLayer("bingoButtonExit")), "\"bingoButtonExit\""},
+        {"arvelmo", "no numberAtlas.xml", withoutFiles("assets/1/numberAtlas.xml"), "which its pack lacks"},
+        {"arvelmo", "no texts", withoutFiles("locale/arvelmoLocale+eng"), "arvelmoLocale"},
+    };
+    expectWarning("cannot be used");
+    logInAsGuest();
+    const core::Money balance = server.balance();
+    for (const MissingPiece& missing : pieces) {
+        SCOPED_TRACE(missing.game + ": " + missing.piece);
+        const std::string kind = missing.game == "arvelmo" ? "/bingogame/" : "/slotgame/";
+        store.put(StorePath::pack(missing.game), changed(missing.game, missing.takeAway));
+        download(missing.game);
+        const auto exits = server.requestsOf(kind + "exit").size();
+        get<lobby::GameChosen>().dispatch({missing.game});
+        ASSERT_EQ(screen(), "game");
+        runUntil(noticeIs(lobbyText("errorGameDownloadFailed")));
+
+        EXPECT_EQ(screen(), "menu");
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("The pack of " + missing.game), HasSubstr(missing.named))));
+        EXPECT_THAT(server.requestsOf(kind + (missing.game == "arvelmo" ? "start" : "spin")), IsEmpty());
+        EXPECT_EQ(server.balance(), balance);
+        EXPECT_EQ(shownBalance(), balance);
+        EXPECT_EQ(server.requestsOf(kind + "exit").size(), exits + 1);
+        EXPECT_FALSE(files.exists(packFolder(missing.game)));
+        EXPECT_FALSE(get<lobby::GameListModel>().gameAvailable(missing.game));
+        tap("buttonClosePopUp");
+    }
 }
 
 // However the game ends: here the connection is lost before the server has opened it.

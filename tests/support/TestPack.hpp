@@ -16,7 +16,10 @@ struct TestPack {
         const core::Json config = core::parseJson(R"({
             "game": {}, "payLines": {"type": "animateAndShowOneAtATime"},
             "slotReels": {"rows": 3}, "symbols": {"symbolList": []},
-            "ui": {"ui": {"width": 2427, "height": 1536, "scaleTextures": [0.5], "fps": 30}}})");
+            "ui": {"ui": {"width": 2427, "height": 1536, "scaleTextures": [0.5], "fps": 30},
+                   "layers": [{"id": "${slotReelsLayer}", "name": "reels"},
+                              {"id": "${buttonLayer}", "name": "buttonStart", "upState": {"texture": "tile"}},
+                              {"id": "${buttonLayer}", "name": "buttonExit", "upState": {"texture": "tile"}}]}})");
         files[configFile()] = config.dump();
         files["locale/" + id + "Locale+eng.json"] = "{}";
         files["assets/0.5/tile.png"] = platform::encodePng(platform::Image::blank(4, 4));

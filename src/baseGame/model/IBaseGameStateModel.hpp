@@ -29,6 +29,10 @@ public:
     bool packConfigurationRead = false;
     /// A file of the pack failed to load: the game ends instead of starting, once the server has opened it.
     bool packUnusable = false;
+    /// The configuration read is the remote copy, which takes the pack's own place when it arrives.
+    bool remoteConfigurationRead = false;
+    /// The remote copy could not be used, so the configuration was loaded again without it.
+    bool remoteConfigurationPassedOver = false;
     /// Owns the listeners and delayed calls that must not outlive the game.
     core::Scope scope;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "baseGame/model/vo/GameState.hpp"
+#include "bingoGame/model/vo/Vocabulary.hpp"
 #include "core/Signal.hpp"
 #include "game/model/vo/Credits.hpp"
 #include "game/model/vo/FreeSpin.hpp"
@@ -21,16 +22,6 @@ namespace korvane::bingoGame {
 class NumberPay;
 class NumberResult;
 class NumberSelect;
-
-/// The button layers that a number game must have.
-struct BingoButtonName {
-    static constexpr std::string_view EXIT = "bingoButtonExit";
-    static constexpr std::string_view START = "bingoButtonStart";
-    static constexpr std::string_view QUICK_TIP = "bingoButtonQuickTip";
-    static constexpr std::string_view ERASE = "bingoButtonErase";
-    /// A toggle button, which a long press on the start button puts in that button's place.
-    static constexpr std::string_view AUTO_START = "bingoButtonAutoStart";
-};
 
 /// Until the screen is built, and after `destroy`, its operations only note what they are told.
 class IBingoGame {

@@ -10,6 +10,7 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/Stage.hpp"
 #include "game/command/Debug.hpp"
+#include "game/command/PackContents.hpp"
 #include "game/command/Teardown.hpp"
 #include "game/model/GameLocaleModel.hpp"
 #include "game/model/SlotConfigModel.hpp"
@@ -25,6 +26,7 @@
 #include "lobby/command/UISettings.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "lobby/model/vo/AssetLocation.hpp"
 #include "lobby/model/vo/EventRecords.hpp"
 #include "lobby/model/vo/UISettings.hpp"
@@ -36,6 +38,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -57,11 +60,19 @@ bool GameAssetsLoadedGuard::approve() const {
 void GameAssetsLoadedCommand::execute() const {
     if (const auto fault = faultOfBatch())
         return refusePack(*fault);
-    if (std::exchange(state.packConfigurationRead, true))
-        return takeTexturesAndSounds();
+    const bool configurationBatch = !std::exchange(state.packConfigurationRead, true);
+    if (configurationBatch)
+        state.remoteConfigurationRead = lobby.remoteGameJSONConfig && !state.remoteConfigurationPassedOver &&
+                                        std::ranges::none_of(loader.assetManager().lastLoadFailures(),
+                                                             [](const auto& failure) { return failure.source.remote; });
     try {
-        takeConfiguration();
+        if (configurationBatch)
+            takeConfiguration();
+        else
+            takeTexturesAndSounds();
     } catch (const std::exception& fault) {
+        if (state.remoteConfigurationRead)
+            return passOverRemoteConfiguration(fault.what());
         refusePack(fault.what());
     }
 }
@@ -92,13 +103,27 @@ void GameAssetsLoadedCommand::refusePack(std::string_view fault) const {
         commands.execute<LeaveUnusablePackCommand>();
 }
 
+/// A remote configuration that cannot be used is no fault of the pack, whose own is read in its place.
+void GameAssetsLoadedCommand::passOverRemoteConfiguration(std::string_view fault) const {
+    const std::string& gameId = currentGameId(gameManager);
+    logger.warn("The remote configuration of {} is passed over: {}", gameId, fault);
+    state.remoteConfigurationPassedOver = true;
+    state.remoteConfigurationRead = false;
+    state.packConfigurationRead = false;
+    loader.loadAssets({lobby::ApplicationStorageDirectoryVO(),
+                       GameAssetName::folder(gameId, GameAssetName::CONFIG_SUFFIX),
+                       GameAssetName::folder(gameId, GameAssetName::LOCALE_SUFFIX)});
+}
+
 void GameAssetsLoadedCommand::takeConfiguration() const {
     const std::string& gameId = currentGameId(gameManager);
     engine::AssetManager* assets = &loader.assetManager();
-    if (!assets->object(gameId))
+    const core::SharedJson configuration = assets->object(gameId);
+    if (!configuration)
         throw std::runtime_error("NO CONFIG FOR THE " + gameId + ", OR CONFIG JSON HAS ERROR");
 
     commands.execute<lobby::ConfigureGameWithLoadedConfigCommand>();
+    requireGameLayers(*configuration, gameManager.currentGame()->type == lobby::GameType::BINGO_GAME);
     commands.execute<ConfigureTargetedCodesCommand>(assets);
     commands.execute<ConfigureGameLocaleCommand>(assets);
     commands.execute<lobby::ConfigureUISettingsCommand>(lobby::UISettingsRef{uiSettings()});
@@ -107,6 +132,9 @@ void GameAssetsLoadedCommand::takeConfiguration() const {
 }
 
 void GameAssetsLoadedCommand::takeTexturesAndSounds() const {
+    const engine::AssetManager& assets = loader.assetManager();
+    if (const core::SharedJson configuration = assets.object(currentGameId(gameManager)))
+        requireNamedAssets(*configuration, assets);
     commands.execute<PopulateLoadedTexturesCommand>(lobby::UISettingsRef{uiSettings()});
     commands.execute<lobby::ConfigureSoundsCommand>(&loader.assetManager());
     state.setGameAssetsLoaded(true);
@@ -135,8 +163,8 @@ void ConfigureGameLocaleCommand::execute() const {
     if (!file)
         file = assets->object(stem + "+" + lobbyLocale.locale());
     if (!file)
-        logger.error("The game has no readable {}+{}", stem, lobbyLocale.locale());
-    locale.localeVO = file ? core::fromJson<GameLocaleVO>(*file) : GameLocaleVO();
+        throw std::runtime_error(fmt::format("The game has no readable {}+{}", stem, lobbyLocale.locale()));
+    locale.localeVO = core::fromJson<GameLocaleVO>(*file);
 }
 
 void LoadGameAssetsCommand::execute() const {

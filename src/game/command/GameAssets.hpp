@@ -19,6 +19,7 @@ class GameManagerModel;
 class IGameLoaderService;
 class IGameSoundService;
 class LobbyLocaleModel;
+class LobbyModel;
 struct UISettingsRef;
 struct UISettingsVO;
 } // namespace korvane::lobby
@@ -50,13 +51,15 @@ struct GameAssetsLoadedGuard {
     bool approve() const;
 };
 
-/// Takes a completed batch. A configuration, a locale or a picture that did not load, or a configuration that cannot be
-/// read, makes the pack unusable; a sound that did not load is only missed.
+/// Takes a completed batch. A configuration, a locale or a picture that did not load, a configuration that cannot be
+/// read, or one that lacks what its game needs to be played and left, makes the pack unusable; a sound that did not
+/// load is only missed.
 struct GameAssetsLoadedCommand {
     baseGame::IBaseGameStateModel& state;
     core::CommandMap& commands;
     core::Logger& logger;
     const lobby::GameManagerModel& gameManager;
+    const lobby::LobbyModel& lobby;
     lobby::IGameLoaderService& loader;
     const SlotConfigModel& slotConfig;
     const bingoGame::BingoConfigModel& bingoConfig;
@@ -66,6 +69,7 @@ struct GameAssetsLoadedCommand {
 private:
     std::optional<std::string> faultOfBatch() const;
     void refusePack(std::string_view fault) const;
+    void passOverRemoteConfiguration(std::string_view fault) const;
     void takeConfiguration() const;
     void takeTexturesAndSounds() const;
     lobby::UISettingsVO& uiSettings() const;
@@ -88,10 +92,9 @@ struct ConfigureTargetedCodesCommand {
     void execute() const;
 };
 
-/// Reads the pack's texts in the player's language.
+/// Reads the pack's texts in the player's language. Throws when the pack has none.
 struct ConfigureGameLocaleCommand {
     engine::AssetManager* const& assets;
-    core::Logger& logger;
     const lobby::GameManagerModel& gameManager;
     const lobby::LobbyLocaleModel& lobbyLocale;
     GameLocaleModel& locale;
