@@ -12,9 +12,11 @@
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/signal/Events.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/signal/SocialEvents.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
+#include "simulator/Faults.hpp"
 #include "simulator/Hand.hpp"
 #include "simulator/Samples.hpp"
 #include "simulator/Session.hpp"
@@ -186,6 +188,23 @@ const Sabotage SABOTAGES[] = {
      [](World& world, Hoard& hoard) {
          world.get<lobby::GameDestroyed>().add(hoard.scope, [&world] {
              std::filesystem::resize_file(world.packFolder("quillora") / "config/quillora.json", 10);
+         });
+     }},
+    {"DamagedPackLeftInstalled", Check::Pack, "left it installed",
+     [](World& world, Hoard& hoard) {
+         // Damaged once it is in, and put back whenever the client takes it away: as a client that leaves it.
+         const auto kept = std::make_shared<TemporaryFolder>();
+         hoard.things.push_back(kept);
+         world.get<lobby::GameDownloadCompleted>().add(hoard.scope, [&world, kept] {
+             damagePack(world, "quillora", 2);
+             std::filesystem::remove_all(kept->path() / "quillora");
+             std::filesystem::copy(world.packFolder("quillora"), kept->path() / "quillora",
+                                   std::filesystem::copy_options::recursive);
+         });
+         world.frameEnded.add(hoard.scope, [&world, kept] {
+             if (world.damagedPacks.contains("quillora") && !std::filesystem::exists(world.packFolder("quillora")))
+                 std::filesystem::copy(kept->path() / "quillora", world.packFolder("quillora"),
+                                       std::filesystem::copy_options::recursive);
          });
      }},
     {"ListenerThrows", Check::Error, "out of order",

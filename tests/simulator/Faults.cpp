@@ -1,12 +1,18 @@
 #include "simulator/Faults.hpp"
 
+#include "core/Json.hpp"
 #include "game/signal/CreditEvents.hpp"
+#include "lobby/model/GameListModel.hpp"
+#include "lobby/model/vo/LobbyScreenName.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/signal/SessionEvents.hpp"
 #include "simulator/Samples.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 namespace korvane::test::simulator {
 
@@ -33,7 +39,81 @@ bool playsOrGambles(const Json& request) {
     return playsARound(request) || cmd.starts_with("/slotgame/bonus/") || cmd == "/bingogame/collect";
 }
 
+std::string readFile(const platform::Path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const platform::Path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// The descriptors of the pack's atlases, beside their pictures.
+std::vector<platform::Path> atlasDescriptors(const platform::Path& pictures) {
+    std::vector<platform::Path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+        const platform::Path& path = entry.path();
+        if (path.extension() == ".xml" && std::filesystem::exists(platform::Path(path).replace_extension(".png")))
+            found.push_back(path);
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
 } // namespace
+
+void damagePack(World& world, const std::string& game, int kind) {
+    const platform::Path folder = world.packFolder(game);
+    const platform::Path pictures = folder / "assets/1";
+    const platform::Path config = folder / "config" / (game + ".json");
+    const auto alterLayers = [&config](const std::function<void(Json&)>& alter) {
+        Json file = core::parseJson(readFile(config));
+        alter(file["ui"]["layers"]);
+        writeFile(config, file.dump());
+    };
+    DamagedPack damage;
+    switch (kind) {
+    case 0: {
+        const platform::Path picture = pictures / "normalBackground.jpg";
+        std::filesystem::resize_file(picture, std::filesystem::file_size(picture) / 2);
+        damage = {.how = "a picture cut short", .batch = 2};
+        break;
+    }
+    case 1: {
+        const std::vector<platform::Path> descriptors = atlasDescriptors(pictures);
+        const platform::Path& descriptor = descriptors.at(world.chance.below(static_cast<int>(descriptors.size())));
+        std::filesystem::remove(descriptor);
+        damage = {.how = fmt::format("no {}", descriptor.filename().string()), .batch = 2};
+        break;
+    }
+    case 2:
+        alterLayers([](Json& layers) { layers = Json{{"layers", "not a list"}}; });
+        damage = {.how = "layers that are not a list"};
+        break;
+    case 3:
+        alterLayers([](Json& layers) { layers = Json::array(); });
+        damage = {.how = "no layers"};
+        break;
+    case 4:
+        alterLayers([](Json& layers) {
+            Json kept = Json::array();
+            for (const Json& layer : layers)
+                if (!isOneOf(layer.value("name", ""), Layers::EXIT))
+                    kept.push_back(layer);
+            layers = kept;
+        });
+        damage = {.how = "no exit button"};
+        break;
+    default:
+        std::filesystem::remove_all(folder / "locale");
+        damage = {.how = "no texts"};
+    }
+    world.journal.note("fault: pack damaged", fmt::format("{}: {}", game, damage.how));
+    const auto [earlier, first] = world.damagedPacks.try_emplace(game, damage);
+    if (!first)
+        earlier->second = {.how = earlier->second.how + " and " + damage.how,
+                           .batch = std::min(earlier->second.batch, damage.batch)};
+}
 
 Faults::Faults(World& world) : _world(world), _chance(world.chance) {
     world.launched.add(_connections, [this] {
@@ -91,7 +171,7 @@ void Faults::strike() {
         {2, &Faults::forceLogout},        {6, &Faults::sendMessage},    {3, &Faults::timeOut},
         {30, &Faults::stretchFrame},      {15, &Faults::minimise},      {1, &Faults::restartClient},
         {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},   {2, &Faults::fillDisk},
-        {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},
+        {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},     {2, &Faults::damagePack},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
@@ -206,6 +286,14 @@ void Faults::fillDisk() {
             throw std::runtime_error("No space left on device");
     };
     lasting("disk full", LONGEST_ABSENCE, [this] { _world.files.beforeChange = [](const platform::Path&) {}; });
+}
+
+void Faults::damagePack() {
+    const std::string game(_chance.among(GAMES));
+    const bool inUse = _world.currentScreen() == lobby::LobbyScreenName::GAME ||
+                       _world.get<lobby::GameListModel>().isGameDownloadInProgress();
+    if (!inUse && std::filesystem::exists(_world.packFolder(game)))
+        simulator::damagePack(_world, game, _chance.below(PACK_DAMAGES));
 }
 
 void Faults::onRequest(const Json& request) {

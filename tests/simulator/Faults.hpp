@@ -4,6 +4,14 @@
 
 namespace korvane::test::simulator {
 
+/// The ways in which `damagePack` can damage a pack.
+inline constexpr int PACK_DAMAGES = 6;
+
+/// Damages the installed pack of a game in one way of `PACK_DAMAGES`, as a disk or a hand could, and notes it in
+/// `world.damagedPacks`: a picture cut short, an atlas without its descriptor, layers that are not a list, no layers,
+/// no exit button, or no texts.
+void damagePack(World& world, const std::string& game, int kind);
+
 /// All that the network, the operator and the machine do to a player. Each fault ends by itself after a while.
 class Faults {
 public:
@@ -42,6 +50,8 @@ private:
     void creditNow();
     void repeatPushes();
     void fillDisk();
+    /// Damages an installed pack that is neither played nor downloaded.
+    void damagePack();
 
     /// What the faults that wait for their moment do when it comes.
     void onRequest(const Json& request);

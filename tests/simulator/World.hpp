@@ -12,6 +12,14 @@ namespace korvane::test::simulator {
 /// Thrown between two frames, once the journal has a finding.
 struct Halt {};
 
+/// An installed pack that a fault damaged on disk.
+struct DamagedPack {
+    std::string how;
+    /// How many of its game's batches the client must have taken to see the damage: 1 for its configuration and
+    /// texts, 2 for its pictures.
+    int batch = 1;
+};
+
 /// The harness with a frame loop that, like the real one, sleeps through the time in which nothing is due.
 /// It writes the traffic, the screens, the game's states and the notices into the journal.
 class World : public Harness {
@@ -21,6 +29,8 @@ public:
     Journal journal;
     Chance chance;
     double frameTime = FRAME;
+    /// By game. A pack leaves the list when it leaves the disk.
+    std::map<std::string, DamagedPack, std::less<>> damagedPacks;
 
     /// A client has run its first frame. Listeners of the last one have ended with it.
     core::Signal<> launched;

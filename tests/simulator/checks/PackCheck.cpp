@@ -1,5 +1,7 @@
 #include "simulator/checks/PackCheck.hpp"
 
+#include "game/signal/SessionEvents.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
 #include "platform/storage/Unzip.hpp"
 #include "simulator/Samples.hpp"
 
@@ -47,6 +49,56 @@ std::map<std::string, PackCheck::Sizes, std::less<>> unpackAll(World& world) {
 PackCheck::PackCheck(World& world) : _world(world) {
     static const auto whole = unpackAll(world);
     _whole = whole;
+    world.launched.add(_scope, this, &PackCheck::listenToClient);
+    world.server.requested.add(_scope, this, &PackCheck::onRequest);
+}
+
+void PackCheck::listenToClient() {
+    _client.clear();
+    _visit.reset();
+    _world.get<lobby::StartGame>().add(_client, [this](const lobby::LobbyGameConfigVO& game) {
+        _visit.reset();
+        if (_world.damagedPacks.contains(game.name))
+            _visit = Visit{.game = game.name};
+    });
+    // Before the client takes the batch, which can end the game.
+    _world.get<game::GameAssetsLoaded>().add(
+        _client,
+        [this] {
+            if (_visit)
+                ++_visit->batchesTaken;
+        },
+        core::Priority{1});
+    _world.get<game::GameInitialized>().add(_client, [this] {
+        if (_visit)
+            fail(*_visit, "started");
+    });
+    // The pack goes once the game has gone.
+    _world.get<lobby::GameDestroyed>().add(_client, [this] {
+        if (const auto visit = std::exchange(_visit, std::nullopt))
+            _world.after(0, [this, visit = *visit] { checkTakenAway(visit); });
+    });
+}
+
+void PackCheck::onRequest(const Json& request) {
+    if (_visit && playsARound(request))
+        fail(*_visit, fmt::format("sent {}", net::commandOf(request)));
+}
+
+void PackCheck::fail(const Visit& visit, std::string_view what) {
+    _world.journal.fail(Check::Pack, fmt::format("The game of {}, whose pack is damaged ({}), {}", visit.game,
+                                                 _world.damagedPacks.at(visit.game).how, what));
+}
+
+void PackCheck::checkTakenAway(const Visit& visit) {
+    const auto damaged = _world.damagedPacks.find(visit.game);
+    if (damaged == _world.damagedPacks.end())
+        return;
+    _world.journal.count("checked: damaged pack");
+    if (!std::filesystem::exists(_world.packFolder(visit.game)))
+        _world.damagedPacks.erase(damaged);
+    else if (visit.batchesTaken >= damaged->second.batch)
+        fail(visit, "ended and left it installed");
 }
 
 void PackCheck::inspect() {
@@ -54,6 +106,8 @@ void PackCheck::inspect() {
     for (const auto& [game, whole] : _whole) {
         const platform::Path folder = _world.packFolder(game);
         if (!std::filesystem::exists(folder))
+            _world.damagedPacks.erase(game);
+        if (!std::filesystem::exists(folder) || _world.damagedPacks.contains(game))
             continue;
         const Sizes found = sizesBelow(folder);
         for (const auto& [path, size] : whole) {

@@ -5,19 +5,36 @@
 namespace korvane::test::simulator {
 
 /// Whatever the disk did while a pack was unpacked, each pack is either absent or whole.
+///
+/// A pack damaged once installed is never played: its game starts no round, and once the client has loaded what
+/// shows the damage, the game ends with the pack taken away.
 class PackCheck {
 public:
     explicit PackCheck(World& world);
 
-    /// Compares every installed pack with its archive.
+    /// Compares every installed pack, but the damaged ones, with its archive.
     void inspect();
 
     /// The size of each file below a folder, by its path there.
     using Sizes = std::map<std::string, std::uintmax_t>;
 
 private:
+    /// A game entered with its pack damaged.
+    struct Visit {
+        std::string game;
+        int batchesTaken = 0;
+    };
+
+    void listenToClient();
+    void onRequest(const Json& request);
+    void fail(const Visit& visit, std::string_view what);
+    void checkTakenAway(const Visit& visit);
+
     World& _world;
     std::map<std::string, Sizes, std::less<>> _whole;
+    std::optional<Visit> _visit;
+    core::Scope _scope;
+    core::Scope _client;
 };
 
 } // namespace korvane::test::simulator
