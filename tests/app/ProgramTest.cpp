@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <system_error>
 #include <thread>
 
 namespace korvane::test {
@@ -101,14 +102,23 @@ TEST(Program, SaysSoWhenThereIsNoGraphicsDriver) {
                 testing::FieldsAre(1, HasSubstr("brannock: No usable OpenGL ES 3")));
 }
 
-/// Listens on a port of the loopback for as long as it lives, unless another program does already.
+/// Listens on a port of the loopback for as long as it lives. Throws if it cannot, since a port that another program
+/// holds may be let go at any moment, and the test would then find it free.
 class PortHolder {
 public:
-    explicit PortHolder(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit PortHolder(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        // A connection that an earlier test closed on the port must not keep the holder from it.
+        const int on = 1;
+        setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            listen(_socket, 1);
+        if (_socket < 0 || bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(_socket, 1) != 0) {
+            const int error = errno;
+            close(_socket);
+            throw std::system_error(error, std::generic_category(),
+                                    fmt::format("The test cannot hold port {} (is another program on it?)", port));
+        }
     }
     PortHolder(const PortHolder&) = delete;
     PortHolder& operator=(const PortHolder&) = delete;
@@ -144,7 +154,7 @@ TEST(Program, TheSandboxGivesWayOnTakenUsualPortsAndNamesTheFolderIndexThere) {
     sandbox.stop();
 
     // A port asked for is kept to.
-    EXPECT_THAT(runShell("brannock-sandbox --http-port 0 --port 8001 </dev/null"),
+    EXPECT_THAT(runShell("timeout 60 brannock-sandbox --http-port 0 --port 8001 </dev/null"),
                 testing::FieldsAre(1, HasSubstr("cannot listen on port 8001: it is taken")));
 }
 
