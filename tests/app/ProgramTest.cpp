@@ -102,6 +102,22 @@ TEST(Program, SaysSoWhenThereIsNoGraphicsDriver) {
                 testing::FieldsAre(1, HasSubstr("brannock: No usable OpenGL ES 3")));
 }
 
+TEST(Program, AChildThatDoesNotEndIsKilledAndTheTestToldSo) {
+    const TemporaryFolder folder;
+    ChildProcess stubborn({"sh", "-c", "trap '' TERM; echo deaf; while :; do sleep 1; done"}, folder.path() / "log");
+    for (int wait = 0; stubborn.output().empty(); ++wait) {
+        ASSERT_LT(wait, 3000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    try {
+        stubborn.stop(std::chrono::milliseconds(200));
+        ADD_FAILURE() << "stop() gave a status for a program that ignores SIGTERM";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("had not ended after 200 ms, so it was killed. It wrote: deaf"));
+    }
+    EXPECT_FALSE(stubborn.running());
+}
+
 /// Listens on a port of the loopback for as long as it lives. Throws if it cannot, since a port that another program
 /// holds may be let go at any moment, and the test would then find it free.
 class PortHolder {

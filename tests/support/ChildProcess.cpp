@@ -1,6 +1,8 @@
 #include "support/ChildProcess.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -10,12 +12,14 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 namespace korvane::test {
 namespace {
 
 constexpr int STATUS_NOT_FOUND = 127;
 constexpr int STATUS_SIGNAL_BASE = 128;
+constexpr auto REAP_INTERVAL = std::chrono::milliseconds(5);
 
 int checked(int result, const char* what) {
     if (result < 0)
@@ -26,8 +30,9 @@ int checked(int result, const char* what) {
 } // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, std::filesystem::path logFile)
-    : _logFile(std::move(logFile)) {
+    : _program(fmt::format("{}", fmt::join(command, " "))), _logFile(std::move(logFile)) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command)
         arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
@@ -54,7 +59,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, std::filesys
 ChildProcess::~ChildProcess() {
     if (running())
         kill(_process, SIGKILL);
-    wait();
+    reap(0);
     close(_input);
 }
 
@@ -74,15 +79,24 @@ bool ChildProcess::running() {
     return _process != 0;
 }
 
-int ChildProcess::wait() {
-    reap(0);
+int ChildProcess::wait(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (running()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(_process, SIGKILL);
+            reap(0);
+            throw std::runtime_error(fmt::format("{} had not ended after {} ms, so it was killed. It wrote: {}",
+                                                 _program, patience.count(), output()));
+        }
+        std::this_thread::sleep_for(REAP_INTERVAL);
+    }
     return _status;
 }
 
-int ChildProcess::stop() {
+int ChildProcess::stop(std::chrono::milliseconds patience) {
     if (running())
         kill(_process, SIGTERM);
-    return wait();
+    return wait(patience);
 }
 
 void ChildProcess::reap(int options) {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,14 +24,16 @@ public:
 
     pid_t id() const { return _process; }
     bool running();
-    /// Waits for its end. Gives its exit status, or 128 plus the signal that ended it.
-    int wait();
-    /// Asks it to end, and waits.
-    int stop();
+    /// Waits for its end. Gives its exit status, or 128 plus the signal that ended it. One that has not ended within
+    /// `patience` is killed, and the failure says so.
+    int wait(std::chrono::milliseconds patience = std::chrono::minutes(5));
+    /// Asks it to end with SIGTERM, and waits as `wait` does.
+    int stop(std::chrono::milliseconds patience = std::chrono::seconds(30));
 
 private:
     void reap(int options);
 
+    std::string _program;
     std::filesystem::path _logFile;
     pid_t _process = 0;
     int _input = -1;
