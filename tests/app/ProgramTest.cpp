@@ -102,6 +102,20 @@ TEST(Program, SaysSoWhenThereIsNoGraphicsDriver) {
                 testing::FieldsAre(1, HasSubstr("brannock: No usable OpenGL ES 3")));
 }
 
+TEST(Program, ABenchPeerEndsOnASignalThatComesAsItBeginsToWait) {
+    const VirtualDisplay display;
+    const TemporaryFolder folder;
+    ChildProcess window(
+        {"env", "LD_PRELOAD=" LATE_WAIT, "SDL_VIDEODRIVER=x11", builtPrograms() / "brannock-empty-window"},
+        folder.path() / "window.log");
+    for (int wait = 0; window.output().find("waiting") == std::string::npos; ++wait) {
+        ASSERT_LT(wait, 3000) << window.output();
+        ASSERT_TRUE(window.running()) << window.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(window.stop(std::chrono::seconds(10)), 0) << window.output();
+}
+
 TEST(Program, AChildThatDoesNotEndIsKilledAndTheTestToldSo) {
     const TemporaryFolder folder;
     ChildProcess stubborn({"sh", "-c", "trap '' TERM; echo deaf; while :; do sleep 1; done"}, folder.path() / "log");
