@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <thread>
 
@@ -142,6 +143,26 @@ TEST(OffscreenWindowTest, TwoWindowsDrawApartAndReadBackFromTheTop) {
     EXPECT_EQ(second.capture().argbAt(3, 0), 0xffff00ffU);
     EXPECT_EQ(first.capture().argbAt(3, 0), 0xffff0000U);
     EXPECT_EQ(first.capture().argbAt(3, 1), 0xff0000ffU);
+}
+
+TEST(OffscreenWindowTest, EveryThreadHasTheDriversThreadStorageFromItsStart) {
+    // A library loaded after the start makes a thread's storage on the heap, at its first use, and the leak checker
+    // can misjudge such a block's bounds and fault in its scan at exit. The driver's libraries are loaded at the start.
+    OffscreenWindow window({4, 2});
+    window.beginFrame();
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.present();
+    std::vector<std::string> madeOnUse;
+    std::jthread([&madeOnUse] {
+        dl_iterate_phdr(
+            [](dl_phdr_info* library, std::size_t /*size*/, void* names) {
+                if (library->dlpi_tls_modid != 0 && library->dlpi_tls_data == nullptr)
+                    static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+                return 0;
+            },
+            &madeOnUse);
+    }).join();
+    EXPECT_THAT(madeOnUse, testing::IsEmpty());
 }
 
 TEST_F(PlatformTest, OnlyWebAndMailAddressesReachTheBrowserAndAsOneArgument) {
