@@ -1,5 +1,7 @@
+#include "engine/controls/Button.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
+#include "lobby/signal/SocialEvents.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
@@ -49,12 +51,15 @@ struct Silence {
     }
 };
 
-/// "/slotgame/spin" swallowed is "SlotgameSpinSwallowed".
+/// "/slotgame/bonus/select" swallowed is "SlotgameBonusSelectSwallowed", and "/deposit-social" "DepositSocial...".
 std::string nameOf(const testing::TestParamInfo<Silence>& info) {
     std::string name;
-    for (const auto part : core::split(info.param.cmd, '/')) {
-        if (!part.empty())
-            name += core::upperCase(part.substr(0, 1)) + std::string(part.substr(1));
+    bool wordBegins = true;
+    for (const char c : info.param.cmd) {
+        if (c == '/' || c == '-')
+            wordBegins = true;
+        else
+            name += std::exchange(wordBegins, false) ? core::upperCase(std::string(1, c)) : std::string(1, c);
     }
     return name + FATES[static_cast<int>(info.param.fate)];
 }
@@ -64,6 +69,55 @@ struct OverdueReply : NumberGamePlayer, testing::WithParamInterface<Silence> {
 
     const std::string& cmd() const { return GetParam().cmd; }
 
+    /// The game that the request belongs to, for a game's request.
+    std::string game() const { return cmd().starts_with("/bingogame/") ? "ombrisk" : "quillora"; }
+    bool slot() const { return cmd().starts_with("/slotgame/"); }
+    /// Whether the round that the request belongs to is unfinished without its reply, so that it is offered again.
+    bool leavesARoundOpen() const {
+        return cmd() == "/slotgame/spin" || cmd().ends_with("/resume") || cmd().ends_with("freespin") ||
+               cmd().ends_with("freestart") || cmd() == "/slotgame/bonus/init" || cmd() == "/slotgame/bonus/select" ||
+               cmd() == "/slotgame/bonus/half";
+    }
+
+    void tapWhenUsable(const std::string& name) {
+        runUntil([&] {
+            const auto button = std::dynamic_pointer_cast<engine::Button>(find(name));
+            const bool usable = button && button->enabled();
+            if (usable)
+                tap(*button);
+            return usable;
+        });
+    }
+
+    /// Starts a round that stays open: free rounds follow the slot's, and the number game's win is still drawn.
+    void playOpenRound() {
+        enterGame(game());
+        if (slot()) {
+            server.sandbox().forceRound({.outcome = "freeSpins"});
+            tap("buttonStart");
+        } else {
+            pick({1, 2, 3});
+            force({"freeSpins"});
+            tap(Button::START);
+        }
+    }
+
+    /// Wins a slot round and takes its win into the gamble, which has dealt its first card once `picks` is true.
+    void gamble(bool picks) {
+        enterGame("quillora");
+        server.sandbox().forceRound({.outcome = "lineWin"});
+        tap("buttonStart");
+        runUntil(stateIs("askForGamble*"));
+        tap("buttonGamble");
+        if (!picks)
+            return;
+        runUntil(stateIs("bonus*"));
+        server.sandbox().forceCard({.outcome = "win"});
+        tapWhenUsable("4");
+        runUntil([this] { return server.requestsOf("/slotgame/bonus/select").size() == 1; });
+        settle();
+    }
+
     /// Brings the client to the point where it sends the request, and runs until it has.
     void ask() {
         if (cmd() == "/device") {
@@ -71,14 +125,42 @@ struct OverdueReply : NumberGamePlayer, testing::WithParamInterface<Silence> {
         } else if (cmd() == "/login" || cmd() == "/hello") {
             start();
             get<lobby::LoginRequested>().dispatch({.username = "demo", .password = "demo"});
-        } else if (cmd() == "/slotgame/spin") {
-            enterGame("quillora");
-            server.sandbox().forceRound({.outcome = "freeSpins"});
-            tap("buttonStart");
-        } else {
+        } else if (cmd() == "/deposit-social") {
+            useStandIns = true;
+            start();
+            logInAsGuest();
+            get<lobby::BuyCreditClicked>().dispatch();
+            settle();
+            get<lobby::InAppPurchaseRequested>().dispatch({.id = "com.pellam.brannock.billing.coins_10k"});
+        } else if (cmd() == "/slotgame/init" || cmd() == "/bingogame/init") {
+            installPack(game());
+            start();
+            logInAsGuest();
+            get<lobby::GameChosen>().dispatch({.game = game()});
+        } else if (cmd().ends_with("/resume")) {
+            playOpenRound();
+            runUntil(
+                [this] { return !server.requestsOf(slot() ? "/slotgame/freespin" : "/bingogame/freestart").empty(); });
+            allowWarning("ocket");
+            server.dropConnection();
+            runUntil([this] { return get<lobby::GameManagerModel>().resumeInProgress.has_value(); });
+            get<lobby::NotificationButtonClicked>().dispatch();
+        } else if (cmd() == "/slotgame/spin" || cmd().ends_with("freespin") || cmd().ends_with("freestart")) {
+            playOpenRound();
+        } else if (cmd() == "/bingogame/start") {
             enterGame("ombrisk");
             pick({1, 2, 3});
             tap(Button::START);
+        } else if (cmd() == "/slotgame/bonus/init") {
+            gamble(false);
+        } else if (cmd() == "/slotgame/bonus/select") {
+            gamble(false);
+            runUntil(stateIs("bonus*"));
+            server.sandbox().forceCard({.outcome = "win"});
+            tapWhenUsable("4");
+        } else {
+            gamble(true);
+            tapWhenUsable(cmd() == "/slotgame/bonus/half" ? "bonusButtonHalf" : "bonusButtonCollect");
         }
         runUntil([this] { return !server.requestsOf(cmd()).empty(); });
     }
@@ -113,9 +195,9 @@ TEST_P(OverdueReply, EndsTheConnectionAsALostOneAndThePlayerGetsBackToTheServers
     runUntil([this] { return get<net::ISocketService>().connected(); });
     settle();
 
-    if (cmd() == "/slotgame/spin") {
+    if (leavesARoundOpen()) {
         // The game ended without its exit, and the hello with the old token brings the unfinished round back.
-        EXPECT_EQ(server.requestsOf("/slotgame/exit").size(), 0u);
+        EXPECT_EQ(server.requestsOf(slot() ? "/slotgame/exit" : "/bingogame/exit").size(), 0u);
         EXPECT_EQ(server.lastRequest("/hello")["userToken"], userToken);
         runUntil([this] { return get<lobby::GameManagerModel>().resumeInProgress.has_value(); });
     } else if (cmd() == "/hello") {
@@ -129,18 +211,30 @@ TEST_P(OverdueReply, EndsTheConnectionAsALostOneAndThePlayerGetsBackToTheServers
         runUntil(noticeIs(""));
         if (cmd() == "/login")
             logIn();
+        // The purchase goes out again on the next connection, and its credit is counted in.
+        if (cmd() == "/deposit-social")
+            runUntil([this] { return server.requestsOf(cmd()).size() == 2; });
+        settle();
     }
+    run(3);
     EXPECT_EQ(shownBalance(), server.balance());
 }
 
-INSTANTIATE_TEST_SUITE_P(, OverdueReply,
-                         testing::Values(Silence{"/slotgame/spin", Fate::Swallowed},
-                                         Silence{"/slotgame/spin", Fate::OutOfRange},
-                                         Silence{"/bingogame/start", Fate::TooDeep},
-                                         Silence{"/bingogame/start", Fate::Swallowed}, Silence{"/login", Fate::TooDeep},
-                                         Silence{"/hello", Fate::Swallowed}, Silence{"/hello", Fate::OutOfRange},
-                                         Silence{"/device", Fate::Swallowed}, Silence{"/slotgame/spin", Fate::Noise}),
-                         nameOf);
+// Every request whose reply the client waits for, each with one way or another of its reply not coming.
+INSTANTIATE_TEST_SUITE_P(
+    , OverdueReply,
+    testing::Values(Silence{"/slotgame/spin", Fate::Swallowed}, Silence{"/slotgame/spin", Fate::OutOfRange},
+                    Silence{"/slotgame/spin", Fate::Noise}, Silence{"/slotgame/freespin", Fate::Swallowed},
+                    Silence{"/slotgame/init", Fate::Swallowed}, Silence{"/slotgame/resume", Fate::TooDeep},
+                    Silence{"/slotgame/bonus/init", Fate::Swallowed},
+                    Silence{"/slotgame/bonus/select", Fate::Swallowed}, Silence{"/slotgame/bonus/half", Fate::Noise},
+                    Silence{"/slotgame/bonus/collect", Fate::Swallowed}, Silence{"/bingogame/start", Fate::TooDeep},
+                    Silence{"/bingogame/start", Fate::Swallowed}, Silence{"/bingogame/freestart", Fate::Swallowed},
+                    Silence{"/bingogame/init", Fate::OutOfRange}, Silence{"/bingogame/resume", Fate::Swallowed},
+                    Silence{"/deposit-social", Fate::Swallowed}, Silence{"/login", Fate::TooDeep},
+                    Silence{"/hello", Fate::Swallowed}, Silence{"/hello", Fate::OutOfRange},
+                    Silence{"/device", Fate::Swallowed}),
+    nameOf);
 
 /// The slot game's round when one frame takes long, as when the machine sleeps.
 struct LongFrame : ClientTest {};
