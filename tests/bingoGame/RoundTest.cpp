@@ -3,6 +3,10 @@
 #include "platform/system/System.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
 
+#include <fmt/format.h>
+
+#include <map>
+
 namespace korvane::bingoGame {
 namespace {
 
@@ -200,6 +204,51 @@ TEST_F(NumberRound, PlayStopsWhenTheCreditsRunOutAndGoesOnWhenTheyReturn) {
     holdStart();
     EXPECT_TRUE(shown<ui::ToggleButton>(Button::AUTO_START).toggled());
     EXPECT_GE(sent(DRAW), 3u);
+}
+
+TEST_F(NumberRound, TheBetReachesTheWinCapAtEveryPickCountAndNeverPassesIt) {
+    // The top pay of each pick count. With the power ball's three times, 8, 9 and 10 picks reach the cap of
+    // 45 000,00 exactly at the bets of 2000, 1500 and 1000.
+    const std::map<int, Money> topPays{{2, 6},   {3, 22},  {4, 60},   {5, 100},  {6, 300},
+                                       {7, 500}, {8, 750}, {9, 1000}, {10, 1500}};
+    constexpr Money CAP = 4'500'000;
+    constexpr Money POWER = 3;
+    constexpr Money HIGHEST = 2000;
+    const auto highestBet = [&](int picks) {
+        Money bet = HIGHEST;
+        while (topPays.contains(picks) && topPays.at(picks) * POWER * bet > CAP)
+            bet -= BET;
+        return bet;
+    };
+    const auto raiseFully = [this] {
+        for (Money bet = BET; bet < HIGHEST; bet += BET)
+            tapBet("increase");
+    };
+    enter();
+    raiseFully();
+
+    // Picking up one number at a time, and down again: a pick lowers the bet to what the cap allows, and the
+    // selector goes no further than that.
+    std::vector<std::pair<int, int>> steps;
+    for (int number = 1; number <= 10; ++number)
+        steps.emplace_back(number, number);
+    for (int number = 10; number >= 2; --number)
+        steps.emplace_back(number, number - 1);
+    for (const auto& [number, picks] : steps) {
+        SCOPED_TRACE(fmt::format("{} picks", picks));
+        const Money before = credits().totalBet();
+        pick({number});
+        EXPECT_EQ(credits().totalBet(), std::min(before, highestBet(picks)));
+        raiseFully();
+        EXPECT_EQ(credits().totalBet(), highestBet(picks));
+        // The server judges the cap for itself, and a draw that it refused would end the game.
+        if (picks >= 2 && number == picks) {
+            force({"loss"});
+            play();
+            EXPECT_EQ(server.lastRequest(DRAW)["data"]["totalBet"], highestBet(picks));
+            EXPECT_EQ(shownBalance(), server.balance());
+        }
+    }
 }
 
 TEST_F(NumberRound, ABalanceThatFellAtIdleLowersTheStake) {
