@@ -33,6 +33,28 @@ constexpr std::string_view SWITCHES[] = {"canLogin", "canPlayGame", "canPlayGamb
 constexpr std::string_view PUSHES[] = {"/credit/changed", "/emergency/action", "/casino/disable",
                                        "/user/action",    "/message",          "/timeout/exit"};
 constexpr std::string_view DEPOSIT = "/deposit-social";
+/// Every request whose reply the client waits for, however rarely it is sent.
+constexpr std::string_view AWAITED[] = {"/device",
+                                        "/login",
+                                        "/login-guest",
+                                        "/login-facebook",
+                                        "/hello",
+                                        "/reconnect",
+                                        "/pin",
+                                        "/scores-social",
+                                        DEPOSIT,
+                                        "/slotgame/init",
+                                        "/slotgame/resume",
+                                        "/bingogame/init",
+                                        "/bingogame/resume",
+                                        "/slotgame/spin",
+                                        "/slotgame/freespin",
+                                        "/bingogame/start",
+                                        "/bingogame/freestart",
+                                        "/slotgame/bonus/init",
+                                        "/slotgame/bonus/select",
+                                        "/slotgame/bonus/half",
+                                        "/slotgame/bonus/collect"};
 
 bool playsOrGambles(const Json& request) {
     const std::string_view cmd = net::commandOf(request);
@@ -217,6 +239,7 @@ void Faults::loseRequest() {
 
 void Faults::dropNextReply() {
     _dropsNextReply = true;
+    _dropsReplyTo = _chance.oneIn(3) ? std::string() : std::string(_chance.among(AWAITED));
 }
 
 void Faults::fallSilent() {
@@ -302,7 +325,7 @@ void Faults::onRequest(const Json& request) {
     const std::string cmd(net::commandOf(request));
     if (cmd == DEPOSIT && !_chance.oneIn(3))
         meddleWithDeposit();
-    if (_dropsNextReply && cmd != "/log") {
+    if (_dropsNextReply && cmd != "/log" && (_dropsReplyTo.empty() || cmd == _dropsReplyTo)) {
         _dropsNextReply = false;
         _world.journal.note("fault: reply never comes", cmd);
         _replyToDrop = cmd;

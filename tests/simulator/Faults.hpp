@@ -38,7 +38,8 @@ private:
     void stopServer();
     void goOffline();
     void delayStore();
-    /// The next request's reply never comes, though the connection stays.
+    /// The reply to the next request, or to the next one of a kind that the client waits for, never comes, though the
+    /// connection stays.
     void dropNextReply();
     /// The server reads and writes nothing for a while, and the connection stays.
     void fallSilent();
@@ -77,6 +78,8 @@ private:
     bool _storming = false;
     bool _creditWaits = false;
     bool _dropsNextReply = false;
+    /// The request whose next reply is to be dropped, once it is sent; empty for whichever comes next.
+    std::string _dropsReplyTo;
     /// The command whose next reply is to be dropped, so that the calm after the storm is spared it.
     std::optional<std::string> _replyToDrop;
     /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.
