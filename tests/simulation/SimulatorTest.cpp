@@ -1,13 +1,16 @@
 #include "baseGame/model/IBaseGameStateModel.hpp"
 #include "bingoGame/model/BingoNumberModel.hpp"
 #include "bingoGame/signal/Events.hpp"
+#include "bingoGame/signal/SharedEvents.hpp"
 #include "core/Clock.hpp"
 #include "engine/Engine.hpp"
 #include "engine/controls/Button.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Stage.hpp"
+#include "game/signal/FreeSpinEvents.hpp"
 #include "game/signal/InputEvents.hpp"
 #include "game/signal/StateEvents.hpp"
+#include "game/view/freeSpin/FreeSpinCollectPopUp.hpp"
 #include "lobby/Config.hpp"
 #include "lobby/model/CreditModel.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
@@ -113,6 +116,12 @@ const Sabotage SABOTAGES[] = {
                  world.after(0, [&world, request] { world.get<net::ISocketService>().sendToServer(request); });
          });
      }},
+    {"BetPastTheGamesLimit", Check::Stake, "refused a round",
+     [](World& world, Hoard& hoard) {
+         world.get<bingoGame::BingoStartClicked>().add(
+             hoard.scope, [&world] { world.get<lobby::CreditModel>().setBetPerLine(2100); }, FIRST);
+     },
+     "arvelmo"},
     {"ReelsStopElsewhere", Check::Result, "The reels show",
      [](World& world, Hoard&) {
          world.server.alterReplies("/slotgame/spin", [](Json& reply) {

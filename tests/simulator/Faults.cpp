@@ -283,6 +283,8 @@ void Faults::changeCredit() {
     const core::Money amount = _chance.oneIn(6) ? _chance.below(SMALL_CHANGE) - server.balance()
                                                 : static_cast<core::Money>(_chance.span(1, LARGEST_DEPOSIT));
     _world.journal.note("fault: credit changed", std::to_string(amount));
+    if (amount < 0)
+        _world.noteServerChange(ServerChange::Ledger);
     server.credit(amount);
 }
 
@@ -383,6 +385,8 @@ void Faults::meddleWithDeposit() {
 
 void Faults::turnSwitchOff() {
     const std::string_view name = _chance.among(SWITCHES);
+    if (name == "canPlayGame" || name == "canEnterStore")
+        _world.noteServerChange(ServerChange::Play);
     _world.server.sandbox().changeSwitch(name, false);
     lasting(fmt::format("{} off", name), LONGEST_OUTAGE,
             [this, name] { _world.server.sandbox().changeSwitch(name, true); });
@@ -395,18 +399,21 @@ void Faults::repeatSwitch() {
 }
 
 void Faults::disableCasino() {
+    _world.noteServerChange(ServerChange::Play);
     _world.server.sandbox().closeCasino();
     lasting("casino disabled", LONGEST_OUTAGE, [this] { _world.server.sandbox().changeSwitch("canEnterStore", true); });
 }
 
 void Faults::disableGame() {
     const std::string game(_chance.among(GAMES));
+    _world.noteServerChange(ServerChange::Play);
     _world.server.sandbox().setGameEnabled(game, false);
     lasting("game disabled", LONGEST_ABSENCE, [this, game] { _world.server.sandbox().setGameEnabled(game, true); });
 }
 
 void Faults::forceLogout() {
     _world.journal.note("fault: logout forced");
+    _world.noteServerChange(ServerChange::Session);
     _world.server.push("/user/action", {{"forceLogout", true}});
 }
 
@@ -419,6 +426,7 @@ void Faults::sendMessage() {
 
 void Faults::timeOut() {
     _world.journal.note("fault: time-out");
+    _world.noteServerChange(ServerChange::Session);
     _world.server.push("/timeout/exit");
 }
 

@@ -69,11 +69,17 @@ bool World::awaitsLostReply() const {
     return _lostReply && now() < _lostReply->until;
 }
 
+bool World::serverChangedWithin(ServerChange change, double seconds) const {
+    const auto changed = _serverChanged.find(change);
+    return changed != _serverChanged.end() && now() - changed->second <= seconds;
+}
+
 void World::forgetLostReply() {
     _lostReply.reset();
 }
 
 void World::relaunch() {
+    noteServerChange(ServerChange::Session);
     quit();
     forgetLostReply();
     _minimised = false;
@@ -91,6 +97,8 @@ void World::listenToClient() {
     get<lobby::SocketDisconnected>().add(_scope,
                                          [this] {
                                              ++_connectionsLost;
+                                             // The server may close a game that a lost connection had open.
+                                             noteServerChange(ServerChange::Session);
                                              journal.note("disconnected");
                                              forgetLostReply();
                                          },

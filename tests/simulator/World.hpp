@@ -20,6 +20,10 @@ struct DamagedPack {
     int batch = 1;
 };
 
+/// What a fault changes on the server's side that the client can learn of only later: the ledger lowered, a game or
+/// all play switched off or the casino closed, or the player's session ended.
+enum class ServerChange { Ledger, Play, Session };
+
 /// The harness with a frame loop that, like the real one, sleeps through the time in which nothing is due.
 /// It writes the traffic, the screens, the game's states and the notices into the journal.
 class World : public Harness {
@@ -64,6 +68,9 @@ public:
     /// the bound has ended the connection and the next one has said hello. A client that waits on past its bound is
     /// judged again.
     bool awaitsLostReply() const;
+    void noteServerChange(ServerChange change) { _serverChanged[change] = now(); }
+    /// Whether a fault made that change in the last so many seconds.
+    bool serverChangedWithin(ServerChange change, double seconds) const;
     const std::string& currentScreen() const { return _screen; }
     const std::string& currentState() const { return _state; }
 
@@ -87,6 +94,7 @@ private:
         double until;
     };
     std::optional<LostReply> _lostReply;
+    std::map<ServerChange, double> _serverChanged;
     double _stall = 0;
     bool _minimised = false;
     bool _stirred = false;

@@ -9,10 +9,14 @@
 #include "game/signal/StateEvents.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/signal/Events.hpp"
+#include "net/model/vo/Vocabulary.hpp"
 #include "simulator/Samples.hpp"
 #include "support/Screen.hpp"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
 
 namespace korvane::test::simulator {
 
@@ -27,6 +31,25 @@ constexpr core::Priority FIRST{1};
 constexpr std::string_view BETWEEN_ROUNDS[] = {SlotGameState::GAME_IDLE, SlotGameState::FREE_SPIN_RESUMED,
                                                SlotGameState::ASK_FOR_GAMBLE, SlotGameState::GAME_ENDED};
 
+/// Seconds after a change on the server's side for which a refusal that it explains is excused: the client may learn
+/// of it only after a silence of a minute, and a request may wait some seconds more.
+constexpr double NEWS_TRAVELS = 90;
+
+/// The change on the server's side that explains a refusal, if any can.
+std::optional<ServerChange> causeOf(const Json& reply) {
+    constexpr int UNAUTHORISED = 401;
+    constexpr int NO_GAME = 404;
+    const auto result = core::asInteger(core::at(reply, "result")).value_or(0);
+    const std::string reason = core::asText(core::at(reply, "result_description")).value_or("");
+    if (result == UNAUTHORISED || result == NO_GAME)
+        return ServerChange::Session;
+    if (reason == "the balance does not cover the stake")
+        return ServerChange::Ledger;
+    if (reason == "games are disabled" || reason == "the game is disabled" || reason == "the casino is closed")
+        return ServerChange::Play;
+    return std::nullopt;
+}
+
 core::Money stakeIn(const Json& request) {
     const auto amount = [&](std::string_view path) { return core::asInteger(core::at(request, path)); };
     return amount("data.totalBet")
@@ -38,6 +61,7 @@ core::Money stakeIn(const Json& request) {
 StakeCheck::StakeCheck(World& world) : _world(world) {
     world.launched.add(_scope, this, &StakeCheck::listenToClient);
     world.server.requested.add(_scope, this, &StakeCheck::onRequest);
+    world.server.replying.add(_scope, this, &StakeCheck::onReply);
     world.frameEnded.add(_scope, this, &StakeCheck::onFrame);
 }
 
@@ -102,6 +126,16 @@ void StakeCheck::checkStake(const Json& request) {
     if (display && textIn(display) != sent)
         journal.fail(Check::Stake,
                      fmt::format("A stake of {} was sent, and the screen shows {}", sent, textIn(display)));
+}
+
+void StakeCheck::onReply(const Json& reply) {
+    if (!playsARound(reply) || core::asInteger(core::at(reply, "result")) == net::SocketResult::SUCCESS)
+        return;
+    const auto cause = causeOf(reply);
+    if (cause && _world.serverChangedWithin(*cause, NEWS_TRAVELS))
+        return;
+    _world.journal.fail(Check::Stake, fmt::format("The server refused a round of the client's: {}",
+                                                  core::jsonText(core::at(reply, "result_description"))));
 }
 
 void StakeCheck::onFrame() {

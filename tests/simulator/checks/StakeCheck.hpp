@@ -8,6 +8,9 @@ namespace korvane::test::simulator {
 ///
 /// A start button or key asks for one round if the game is between two. The wish lapses when a round is played, when
 /// the game rests instead, and with the visit. Auto play, which only its button switches on, asks for each round.
+///
+/// The server takes every round that the client asks for. Only a change on its side that the client could not know
+/// of yet excuses a refusal: a ledger lowered by a fault, play switched off, or a session ended.
 class StakeCheck {
 public:
     explicit StakeCheck(World& world);
@@ -19,6 +22,7 @@ private:
     void onRoundStarted();
     void onRequest(const Json& request);
     void checkStake(const Json& request);
+    void onReply(const Json& reply);
     void onFrame();
     bool autoPlays();
 
