@@ -193,6 +193,27 @@ const Sabotage SABOTAGES[] = {
              hoard.scope, [&world] { world.get<lobby::CreditModel>().pendingWin += 100; }, FIRST);
      }),
      "arvelmo"},
+    {"SeriesPopUpCountsShort", Check::Win, "pop-up ends its count",
+     [](World& world, Hoard& hoard) {
+         world.server.sandbox().forceRound({.outcome = "freeSpins"});
+         for (int round = 0; round < 20; ++round)
+             world.server.sandbox().forceRound({.outcome = "lineWin"});
+         // The pop-up counts up to what the series had won before its last round.
+         auto totals = std::make_shared<std::pair<core::Money, core::Money>>();
+         world.server.replying.add(hoard.scope, [totals](const Json& reply) {
+             if (const auto win = core::asInteger(core::at(reply, "data.response.creditsObject.totalWin"));
+                 win && playsAFreeRound(reply))
+                 *totals = {totals->second, *win};
+         });
+         world.get<game::ShowFreeSpinPopUp>().add(
+             hoard.scope,
+             [&world, totals] {
+                 if (const auto popUp =
+                         std::dynamic_pointer_cast<game::FreeSpinCollectPopUp>(world.find("freeSpinPopUp")))
+                     popUp->initializeCreditCount(totals->first, 1, world.get<lobby::CurrencyChanger>());
+             },
+             core::Priority{-1});
+     }},
     {"PackLeftHalf", Check::Pack, "cut short",
      [](World& world, Hoard& hoard) {
          world.get<lobby::GameDestroyed>().add(hoard.scope, [&world] {
