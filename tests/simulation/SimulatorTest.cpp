@@ -90,6 +90,24 @@ const Sabotage SABOTAGES[] = {
                  stop->setEnabled(false);
          });
      }},
+    {"AutoPlayStopDeadWhileTheRoundEnds", Check::Stuck, "nothing stops it",
+     [](World& world, Hoard& hoard) {
+         // Auto play is switched on again whenever it goes off, and its button is disabled in the round's end only,
+         // which lasts less than a second. This runs before the checks look at the frame.
+         world.frameEnded.add(
+             hoard.scope,
+             [&world] {
+                 const auto stop = std::dynamic_pointer_cast<engine::Button>(world.find("buttonAutoPlay"));
+                 const auto state = world.client().injector().lazy<baseGame::IBaseGameStateModel>();
+                 if (!stop || !state)
+                     return;
+                 if (!state->autoPlay() && stop->enabled())
+                     stop->trigger();
+                 else if (state->autoPlay())
+                     stop->setEnabled(world.currentState() != "gameEnded*");
+             },
+             FIRST);
+     }},
     {"SilenceAwaitedForGood", Check::Stuck, "cannot",
      [](World& world, Hoard&) {
          world.get<lobby::Config>().replyTimeout = DAY;
@@ -282,7 +300,7 @@ TEST_P(SimulatorCheck, FailsOnAFaultPutInOnPurpose) {
     }
     ASSERT_TRUE(journal.finding());
     EXPECT_EQ(nameOf(journal.finding()->check), nameOf(GetParam().check));
-    EXPECT_THAT(journal.finding()->text, HasSubstr(GetParam().complaint));
+    EXPECT_THAT(journal.finding()->text, HasSubstr(GetParam().complaint)) << journal.lastSteps();
     EXPECT_THAT(journal.lastSteps(), HasSubstr("received /"));
 }
 

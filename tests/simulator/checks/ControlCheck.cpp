@@ -25,18 +25,33 @@ ControlCheck::ControlCheck(World& world) : _world(world) {
 }
 
 void ControlCheck::onFrame() {
-    if (_world.now() - _lookedAt < LOOK_INTERVAL)
+    const bool entered = std::exchange(_state, _world.currentState()) != _world.currentState();
+    if (!entered && _world.now() - _lookedAt < LOOK_INTERVAL)
         return;
     _lookedAt = _world.now();
-    if (_world.currentScreen() != lobby::LobbyScreenName::GAME || !autoPlays() || stopResponds()) {
+    if (_world.currentScreen() != lobby::LobbyScreenName::GAME || !autoPlays()) {
         _deadSince.reset();
         return;
     }
-    if (!_deadSince)
-        _deadSince = _world.now();
-    else if (_world.now() - *_deadSince >= GRACE)
-        _world.journal.fail(Check::Stuck,
-                            fmt::format(R"(Auto play is on, and nothing stops it: state "{}")", _world.currentState()));
+    if (entered)
+        _world.journal.count("checked: stop on entry");
+    if (stopResponds()) {
+        _deadSince.reset();
+        return;
+    }
+    // A state is judged as it is entered; within one, the stop may be away for a while.
+    if (!entered) {
+        if (!_deadSince)
+            _deadSince = _world.now();
+        if (_world.now() - *_deadSince < GRACE)
+            return;
+    }
+    fail();
+}
+
+void ControlCheck::fail() {
+    _world.journal.fail(Check::Stuck,
+                        fmt::format(R"(Auto play is on, and nothing stops it: state "{}")", _world.currentState()));
 }
 
 bool ControlCheck::autoPlays() {

@@ -3,6 +3,7 @@
 #include "simulator/World.hpp"
 
 #include <optional>
+#include <string>
 
 namespace korvane::test::simulator {
 
@@ -18,8 +19,12 @@ private:
     bool autoPlays();
     bool stopResponds();
 
+    void fail();
+
     World& _world;
     double _lookedAt = 0;
+    /// The state that the stop was last looked for in.
+    std::string _state;
     std::optional<double> _deadSince;
     core::Scope _scope;
 };
