@@ -132,8 +132,11 @@ void StakeCheck::onReply(const Json& reply) {
     if (!playsARound(reply) || core::asInteger(core::at(reply, "result")) == net::SocketResult::SUCCESS)
         return;
     const auto cause = causeOf(reply);
-    if (cause && _world.serverChangedWithin(*cause, NEWS_TRAVELS))
+    if (cause && _world.serverChangedWithin(*cause, NEWS_TRAVELS)) {
+        _world.journal.count(fmt::format("excused: round refused, {}",
+                                         core::asText(core::at(reply, "result_description")).value_or("")));
         return;
+    }
     _world.journal.fail(Check::Stake, fmt::format("The server refused a round of the client's: {}",
                                                   core::jsonText(core::at(reply, "result_description"))));
 }
