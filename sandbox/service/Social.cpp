@@ -36,7 +36,11 @@ Json deposit(Call& call) {
     account.totalDeposit += added;
     const Json changed = {
         {"amountAdded", added}, {"creditAmount", account.balance()}, {"totalDeposit", account.totalDeposit}};
-    return {{"data", {{"creditChanged", changed}, {"social", socialData(call.house, account)}}}};
+    Json data = {{"creditChanged", changed}, {"social", socialData(call.house, account)}};
+    // Named, the reply cannot be taken for another purchase's, nor a repeat of it for a reply.
+    if (kind == "inAppPurchase")
+        data["transactionId"] = requiredText(call.data, "transactionId");
+    return {{"data", std::move(data)}};
 }
 
 Json friendsScores(Call& call) {

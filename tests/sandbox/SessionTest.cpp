@@ -80,7 +80,9 @@ TEST_F(Session, EveryBadLineGetsOneErrorAndTheNextRequestItsReply) {
 
 TEST_F(Session, APurchaseIsCreditedOnce) {
     EXPECT_EQ(buy("t1")["creditChanged"], R"({"amountAdded":10000,"creditAmount":510000,"totalDeposit":10000})"_json);
-    EXPECT_EQ(buy("t1")["creditChanged"], R"({"amountAdded":0,"creditAmount":510000,"totalDeposit":10000})"_json);
+    const Json repeat = buy("t1");
+    EXPECT_EQ(repeat["creditChanged"], R"({"amountAdded":0,"creditAmount":510000,"totalDeposit":10000})"_json);
+    EXPECT_EQ(repeat["transactionId"], "t1");
     EXPECT_FALSE(buy("t2", "3k").contains("creditChanged"));
     EXPECT_EQ(buy("t2", "1000k")["creditChanged"]["creditAmount"], 1'510'000);
 }

@@ -2,6 +2,8 @@
 #include "engine/controls/Button.hpp"
 #include "game/command/Teardown.hpp"
 #include "game/model/vo/SlotGameState.hpp"
+#include "lobby/Config.hpp"
+#include "net/service/Request.hpp"
 #include "social/SocialTest.hpp"
 #include "social/model/InAppPurchaseProductsModel.hpp"
 #include "social/service/InAppBillingService.hpp"
@@ -282,18 +284,112 @@ TEST_P(RepeatedReply, LetsNoLaterPurchaseGoBeforeTheServerHasCreditedIt) {
 INSTANTIATE_TEST_SUITE_P(Purchases, RepeatedReply, testing::Bool(),
                          [](const auto& info) { return info.param ? "CreditingNothing" : "Crediting"; });
 
-// Purchases sent again after a lost connection are answered alike, with nothing credited: a repeat of the first reply
-// cannot be told from the second's, and the one left over still brings the balance.
-TEST_F(Purchases, TheReplyLeftOverByARepeatStillBringsTheBalance) {
+/// Run on the sandbox, whose deposit replies name their transaction, and on a server whose replies name none.
+struct ReplyMatching : Purchases, testing::WithParamInterface<bool> {
+    static constexpr core::Money SHARE_CREDITS = 5'000;
+
+    void SetUp() override {
+        if (!namesTransactions())
+            server.alterReplies("/deposit-social", [](Json& reply) { reply["data"].erase("transactionId"); });
+    }
+
+    bool namesTransactions() const { return GetParam(); }
+};
+
+// A share answered with nothing credited comes twice, behind a purchase sent again that the server has not read.
+TEST_P(ReplyMatching, ARepeatedReplyToAShareLetsNoPurchaseGo) {
+    expectWarning("A deposit reply came twice");
+    logInWithFacebook();
+    raise<lobby::BuyCreditClicked>();
+    raise<lobby::ShareOnWallClicked>();
+    server.holdRequests();
+    buy(LARGE);
+    server.dropConnection();
+
+    // The share goes out before the hello's reply, which sends the purchase again.
+    core::Scope watching;
+    server.requested.add(watching, [this](const Json& request) {
+        if (net::commandOf(request) == "/hello")
+            server.holdReplies();
+        else if (core::has(request, "data.transactionId"))
+            server.holdRequests();
+    });
+    runUntil(sends("/hello"));
+    get<social::SocialService>().postOnWallCreditUpdate(core::Instant());
+    server.repeatNext("/deposit-social");
+    settle();
+    server.releaseReplies();
+    settle();
+    ASSERT_EQ(deposits().size(), 4u);
+    EXPECT_TRUE(stillWithTheStore());
+
+    watching.clear();
+    server.releaseRequests();
+    expectSettled(SHARE_CREDITS + LARGE_CREDITS);
+}
+
+// The server credited both purchases before the client stopped. Sent again, both are answered alike, with nothing
+// credited, and the first answer comes twice.
+TEST_P(ReplyMatching, PurchasesSentAgainAfterARestartAreEachLetGoOnTheirOwnReply) {
+    expectWarning("A deposit reply came twice");
     openStore();
     server.holdReplies();
     buy(SMALL);
     buy(LARGE);
+    quit();
     server.dropConnection();
     server.repeatNext("/deposit-social");
-    reconnect();
+    // Told from the repeat by nothing, an unnamed second reply is passed over too: its purchase waits for the bound,
+    // and goes again on the next connection.
+    if (!namesTransactions())
+        expectWarning("No reply to /deposit-social came within");
+    openStore();
+    run(get<lobby::Config>().replyTimeout + 1);
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
-    EXPECT_EQ(deposits().size(), 4u);
+    EXPECT_EQ(deposits().size(), namesTransactions() ? 4u : 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, ReplyMatching, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Named" : "Unnamed"; });
+
+// An earlier purchase's reply comes again after another's, while the next purchase is unread.
+TEST_F(Purchases, AnEarlierReplyThatComesAgainLetsNoOtherPurchaseGo) {
+    expectWarning("A deposit reply came twice");
+    openStore();
+    std::string first;
+    core::Scope watching;
+    server.replying.add(watching, [&](const Json& reply) {
+        if (first.empty() && net::commandOf(reply) == "/deposit-social")
+            first = core::jsonText(reply) + "\r\n";
+    });
+    buy(SMALL);
+    buy("com.pellam.brannock.billing.coins_20k");
+    server.holdRequests();
+    buy(LARGE);
+    server.sendRaw(first);
+    settle();
+    ASSERT_EQ(billing().holdings().size(), 1u);
+    EXPECT_FALSE(billing().holdings()[0].finished);
+
+    server.releaseRequests();
+    expectSettled(SMALL_CREDITS + 20'000 + LARGE_CREDITS);
+}
+
+// Once the server has named a transaction, a reply with a credit and no name is a share's, even where the reply to the
+// purchase ahead of it has gone missing.
+TEST_F(Purchases, AnUnnamedCreditIsNotTakenForAPurchaseOnceTransactionsAreNamed) {
+    expectWarning("No reply to /deposit-social came within");
+    logInWithFacebook();
+    raise<lobby::BuyCreditClicked>();
+    buy(SMALL);
+    server.alterNextReply("/deposit-social", [](Json& reply) { reply = nullptr; });
+    buy(LARGE);
+    raise<lobby::ShareOnWallClicked>();
+    ASSERT_EQ(deposits().size(), 3u);
+    EXPECT_TRUE(stillWithTheStore());
+
+    run(get<lobby::Config>().replyTimeout + 1);
+    expectSettled(SMALL_CREDITS + LARGE_CREDITS + ReplyMatching::SHARE_CREDITS);
 }
 
 // Two confirmations ask for two listings; by the time the second comes, the first has had the small package consumed,

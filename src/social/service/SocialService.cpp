@@ -5,6 +5,8 @@
 #include "net/service/SocketService.hpp"
 #include "social/model/PurchaseLedger.hpp"
 
+#include <algorithm>
+
 namespace korvane::social {
 namespace {
 
@@ -71,9 +73,7 @@ void SocialService::depositPurchase(const std::string& transactionId, bool close
                                            {"transactionTimestamp", purchase->transactionTimestamp},
                                            {"originalMessage", purchase->originalMessage},
                                            {"signature", purchase->signature}}));
-    _deposits.back() = {.purchase = purchase,
-                        .closesBoxes = closesBoxes,
-                        .firstSending = _sentBefore.insert(purchase->transactionId).second};
+    _deposits.back() = {.purchase = purchase, .closesBoxes = closesBoxes};
 }
 
 void SocialService::depositReward(std::string_view kind, core::Instant date) {
@@ -91,7 +91,8 @@ void SocialService::onWritten(const std::string& cmd) {
     }
 }
 
-/// Once every deposit has its reply, a reply that comes all the same is still heard, for the balance it brings.
+/// Once every deposit has its reply, a reply that comes all the same is still heard, so that one after it is compared
+/// with it.
 void SocialService::awaitDeposit() {
     _depositReply.await(
         DEPOSIT_COMMAND, [this](const Json& reply) { onDepositReply(reply); },
@@ -99,30 +100,18 @@ void SocialService::awaitDeposit() {
 }
 
 void SocialService::onDepositReply(const Json& reply) {
-    // Each credit raises the total deposit, so a reply that credits what the last one credited, to the same total, is
-    // that one again. Were it taken for the next deposit's, that purchase might be let go before the server has read
-    // it. One that credits nothing can be a reply in its own right, to a purchase that the server has credited
-    // already, and passed over it would leave its deposit awaited until the connection is given up for lost; but a
-    // purchase sent for the first time is one that the server credits, so it cannot be the answer to that.
-    const Json& creditChanged = core::at(reply, "data.creditChanged");
-    if (creditChanged.is_object()) {
-        std::string text = core::jsonText(creditChanged);
-        const bool credits = core::asInteger(core::at(creditChanged, "amountAdded")).value_or(0) > 0;
-        const bool firstSending = !_deposits.empty() && _deposits.front().firstSending;
-        if (text == _lastCredit && (credits || firstSending)) {
-            _logger.warn("A deposit reply came twice: {}", text);
-            awaitDeposit();
-            return;
-        }
-        _lastCredit = std::move(text);
+    const auto answer = answered(reply);
+    if (!answer) {
+        _logger.warn("A deposit reply came twice, or answers nothing awaited: {}",
+                     core::jsonText(core::at(reply, "data")));
+        awaitDeposit();
+        return;
     }
-    // A reply with no deposit left follows one that was taken for its own though it was a repeat: it confirms nothing,
-    // but the stream's order makes its balance the latest.
-    const Deposit deposit = _deposits.empty() ? Deposit{.closesBoxes = false} : std::move(_deposits.front());
-    if (!_deposits.empty())
-        _deposits.pop_front();
+    const Deposit deposit = std::move(_deposits[*answer]);
+    _deposits.erase(_deposits.begin() + static_cast<std::ptrdiff_t>(*answer));
     awaitDeposit();
 
+    const Json& creditChanged = core::at(reply, "data.creditChanged");
     if (deposit.purchase)
         settle(*deposit.purchase, creditChanged.is_object());
     if (core::has(reply, "data.social"))
@@ -132,6 +121,34 @@ void SocialService::onDepositReply(const Json& reply) {
         credit.closesBoxes = deposit.closesBoxes;
         _credited.dispatch(credit);
     }
+}
+
+std::optional<std::size_t> SocialService::answered(const Json& reply) {
+    std::string text = core::jsonText(reply);
+    const bool heardJustNow = text == _lastReply;
+    _lastReply = std::move(text);
+
+    // A reply that names its transaction answers that purchase, or none: one that came twice finds it answered.
+    if (const auto named = core::asText(core::at(reply, "data.transactionId"))) {
+        _namesTransactions = true;
+        const auto found = std::ranges::find_if(_deposits, [&](const Deposit& deposit) {
+            return deposit.purchase && deposit.purchase->transactionId == *named;
+        });
+        return found != _deposits.end() ? std::optional(found - _deposits.begin()) : std::nullopt;
+    }
+    // Otherwise a reply that says just what the last one said is taken for that one again, whatever it credits. Were
+    // it taken for the next deposit's, that purchase might be let go before the server has read it; passed over, a
+    // reply that was in fact its own leaves the purchase to be sent again on the next connection.
+    if (heardJustNow)
+        return std::nullopt;
+    // A server that names the transactions it credits answers no purchase with a credit and no name: such a reply is
+    // a reward's. One without a credit lets no purchase go, so it is taken in order.
+    const bool confirms = core::at(reply, "data.creditChanged").is_object();
+    for (std::size_t index = 0; index < _deposits.size(); ++index) {
+        if (!_deposits[index].purchase || !confirms || !_namesTransactions)
+            return index;
+    }
+    return std::nullopt;
 }
 
 void SocialService::settle(const platform::Purchase& purchase, bool credited) {
@@ -149,7 +166,7 @@ void SocialService::onScoresReply(const Json& reply) {
 }
 
 void SocialService::stopWaiting() {
-    _lastCredit.clear();
+    _lastReply.clear();
     for (const Deposit& deposit : std::exchange(_deposits, {})) {
         if (deposit.purchase)
             _ledger.sendAgain(deposit.purchase->transactionId);

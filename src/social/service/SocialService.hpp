@@ -4,7 +4,7 @@
 #include "net/service/Request.hpp"
 
 #include <deque>
-#include <set>
+#include <optional>
 
 namespace korvane::core {
 class Logger;
@@ -37,12 +37,11 @@ public:
     bool hearsDepositReplies() const { return _depositReply.waiting(); }
 
 private:
-    /// A deposit that is on the wire. Replies name no transaction, so they are matched in order.
+    /// A deposit that is on the wire. A reply that names a transaction answers that purchase; others are matched in
+    /// the order in which the requests went out.
     struct Deposit {
         std::optional<platform::Purchase> purchase;
         bool closesBoxes = true;
-        /// The purchase has not been sent before in this run.
-        bool firstSending = false;
     };
 
     void depositPurchase(const std::string& transactionId, bool closesBoxes);
@@ -50,6 +49,8 @@ private:
     void onWritten(const std::string& cmd);
     void awaitDeposit();
     void onDepositReply(const core::Json& reply);
+    /// The deposit that the reply answers, or none: a repeat, or a reply that nothing awaits.
+    std::optional<std::size_t> answered(const core::Json& reply);
     void settle(const platform::Purchase& purchase, bool credited);
     void onScoresReply(const core::Json& reply);
     void stopWaiting();
@@ -63,10 +64,10 @@ private:
     lobby::UpdateFacebookModelWithScoresData& _scoresData;
     lobby::SocialCreditObjectReceived& _credited;
     std::deque<Deposit> _deposits;
-    /// What the last deposit reply on this connection said of the credit, as text.
-    std::string _lastCredit;
-    /// The purchases sent in this run.
-    std::set<std::string> _sentBefore;
+    /// The last deposit reply heard on this connection, as text.
+    std::string _lastReply;
+    /// A deposit reply in this run has named its transaction.
+    bool _namesTransactions = false;
     net::ReplyListener _depositReply;
     net::ReplyListener _scoresReply;
     core::Scope _scope;
