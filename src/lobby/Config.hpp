@@ -48,6 +48,9 @@ struct Config {
 
     /// How long a reply may be awaited on an open connection, in seconds, before that connection counts as lost.
     double replyTimeout = 20;
+    /// How long the device's store may take to answer a listing of purchases or a consumption, in seconds, before the
+    /// answer counts as lost and the store is asked again.
+    double storeAnswerTimeout = 30;
 
     /// The key that a `CryptingHelper` starts with.
     std::string cipherKey = "80627";

@@ -19,6 +19,7 @@ using testing::Not;
 using SlotState = game::SlotGameState;
 using State = platform::TransactionState;
 using Step = platform::StandInBilling::Operation;
+using Fate = platform::StandInBilling::Fate;
 
 constexpr const char* SMALL = "com.pellam.brannock.billing.coins_10k";
 constexpr const char* LARGE = "com.pellam.brannock.billing.coins_450k";
@@ -421,6 +422,40 @@ TEST_F(Purchases, NoneIsConsumedBeforeTheServerHasCreditedIt) {
     run(COUNT_SECONDS);
     EXPECT_THAT(billing().holdings(), IsEmpty());
     EXPECT_EQ(shownBalance(), server.balance());
+}
+
+// The store never answers one listing, or one consumption that it carries out all the same.
+struct LostStoreAnswer : Purchases, testing::WithParamInterface<Step> {};
+
+TEST_P(LostStoreAnswer, IsAskedForAgainPastItsBound) {
+    openStore();
+    billing().nextAnswers[GetParam()] = Fate::Lost;
+    buy(SMALL);
+    run(get<lobby::Config>().storeAnswerTimeout + 1);
+    buy(SMALL);
+    buy(SMALL);
+    expectSettled(3 * SMALL_CREDITS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, LostStoreAnswer, testing::Values(Step::List, Step::Consume),
+                         [](const auto& info) { return info.param == Step::List ? "Listing" : "Consumption"; });
+
+// The listing that a confirmation asks for comes after the package has been consumed and bought again. It shows the
+// purchase that was credited; the new one, which is not, must not be consumed in its place.
+TEST_F(Purchases, ALateListingConsumesNothingThatIsUncredited) {
+    openStore();
+    billing().nextAnswers[Step::List] = Fate::Late;
+    buy(SMALL);
+    run(get<lobby::Config>().storeAnswerTimeout + 1);
+    EXPECT_THAT(billing().holdings(), IsEmpty());
+
+    server.holdRequests();
+    buy(SMALL);
+    billing().sendLateAnswers();
+    settle();
+    EXPECT_TRUE(stillWithTheStore());
+    server.releaseRequests();
+    expectSettled(2 * SMALL_CREDITS);
 }
 
 TEST_F(Purchases, OneThatIsRefusedStaysWithTheStoreUntilTheNextRun) {

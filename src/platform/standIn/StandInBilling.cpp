@@ -80,7 +80,7 @@ void StandInBilling::queryProducts(const std::vector<std::string>& productIds, c
 }
 
 bool StandInBilling::purchase(const PurchaseRequest& request) {
-    asked.dispatch(Operation::Buy);
+    begin(Operation::Buy);
     if (const auto failure = failures.find(Operation::Buy); failure != failures.end())
         report(purchaseFailed, {.error = failure->second});
     else if (owned(request.productId))
@@ -91,7 +91,7 @@ bool StandInBilling::purchase(const PurchaseRequest& request) {
 }
 
 void StandInBilling::finish(const Purchase& purchase) {
-    asked.dispatch(Operation::Finish);
+    begin(Operation::Finish);
     for (Holding& holding : _holdings)
         holding.finished |= holding.purchase.transactionId == purchase.transactionId;
     save();
@@ -132,22 +132,36 @@ void StandInBilling::consume(const PurchaseRequest& request) {
 }
 
 void StandInBilling::showProductView(const std::string& productId) {
-    asked.dispatch(Operation::ProductView);
+    begin(Operation::ProductView);
     report(noted, "The store's page of " + productId + " was closed");
 }
 
 void StandInBilling::restorePurchases() {
-    asked.dispatch(Operation::Restore);
+    begin(Operation::Restore);
     report(noted, "Nothing to restore: every package is consumed");
 }
 
 void StandInBilling::refreshApplicationReceipt() {
-    asked.dispatch(Operation::Refresh);
+    begin(Operation::Refresh);
     report(noted, "The application's receipt is up to date");
 }
 
-bool StandInBilling::fails(Operation operation, core::Signal<BillingError>& failed) {
+void StandInBilling::sendLateAnswers() {
+    for (auto& answer : std::exchange(_late, {}))
+        answers.post(std::move(answer));
+}
+
+void StandInBilling::begin(Operation operation) {
+    _fate.reset();
+    if (const auto fate = nextAnswers.find(operation); fate != nextAnswers.end()) {
+        _fate = fate->second;
+        nextAnswers.erase(fate);
+    }
     asked.dispatch(operation);
+}
+
+bool StandInBilling::fails(Operation operation, core::Signal<BillingError>& failed) {
+    begin(operation);
     const auto failure = failures.find(operation);
     if (failure != failures.end())
         report(failed, failure->second);

@@ -4,7 +4,9 @@
 #include "platform/storage/SharedObjects.hpp"
 #include "platform/store/Billing.hpp"
 
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace korvane::core {
 class IWallClock;
@@ -17,6 +19,10 @@ namespace korvane::platform {
 class StandInBilling final : public Billing {
 public:
     enum class Operation { SetUp, Query, Buy, Finish, List, Consume, ProductView, Restore, Refresh };
+
+    /// What becomes of the answers to one call: they are lost, or they wait for `sendLateAnswers`, so that the
+    /// answers after them overtake them. The call itself does what it does.
+    enum class Fate { Lost, Late };
 
     struct Holding {
         Purchase purchase;
@@ -33,7 +39,12 @@ public:
     bool googlePlay = true;
     bool listsPurchases = true;
     Answers answers;
+    /// The fate of the answers to the next call of each operation; each is used once.
+    std::map<Operation, Fate> nextAnswers;
     core::Signal<Operation> asked;
+
+    /// Sends the answers kept late, in the order of their calls.
+    void sendLateAnswers();
 
     const std::vector<Holding>& holdings() const { return _holdings; }
     /// Adds a transaction to the holdings without reporting it.
@@ -60,20 +71,27 @@ public:
     std::string applicationReceipt() const override { return "stand-in-application-receipt"; }
 
 private:
-    /// Notes the operation, and reports its scripted failure if it has one.
+    /// Notes the operation, takes the fate of its answers, and reports its scripted failure if it has one.
     bool fails(Operation operation, core::Signal<BillingError>& failed);
+    void begin(Operation operation);
     Holding* owned(const std::string& productId);
     void save();
 
     template <class... Values>
     void report(core::Signal<Values...>& signal, std::type_identity_t<Values>... values) {
-        answers.post([&signal, values...] { signal.dispatch(values...); });
+        std::function<void()> answer = [&signal, values...] { signal.dispatch(values...); };
+        if (!_fate)
+            answers.post(std::move(answer));
+        else if (*_fate == Fate::Late)
+            _late.push_back(std::move(answer));
     }
 
     const core::IWallClock& _clock;
     SharedObject _stored;
     std::vector<Holding> _holdings;
     std::int64_t _transactionCount = 0;
+    std::optional<Fate> _fate;
+    std::vector<std::function<void()>> _late;
 };
 
 } // namespace korvane::platform

@@ -52,8 +52,14 @@ struct PurchaseUpdate {
 
 /// The device's store. This base is the device without one; a binding overrides all of it.
 ///
-/// Every signal is raised on a later turn of the loop. After each set-up a binding must report the purchases that
-/// are not finished through `purchasesUpdated`: nothing else brings back one that a crash cut short.
+/// A binding must raise every signal on the loop's thread, on a later turn than the call that it answers. After each
+/// set-up it must report the purchases that are not finished through `purchasesUpdated`: nothing else brings back one
+/// that a crash cut short. `unfinishedPurchases` must tell at once all that is not finished, since nothing is consumed
+/// while a purchase of its product is paid for and not yet credited.
+///
+/// A binding need not answer every call, nor answer in the order of the calls. The client bounds each listing and
+/// consumption that it awaits (`Config::storeAnswerTimeout`) and then asks again, and it hears an answer that comes
+/// late; it consumes nothing on a listing while another is awaited or a consumption is under way.
 class Billing {
 public:
     virtual ~Billing() = default;

@@ -31,6 +31,10 @@ bool PurchaseLedger::isOpen(const std::string& transactionId) const {
                                [&](const Entry& entry) { return entry.purchase.transactionId == transactionId; });
 }
 
+bool PurchaseLedger::holdsOpen(const std::string& productId) const {
+    return std::ranges::any_of(_open, [&](const Entry& entry) { return entry.purchase.productId == productId; });
+}
+
 void PurchaseLedger::open(const platform::Purchase& purchase) {
     if (isOpen(purchase.transactionId) || isConfirmed(purchase.transactionId))
         return;

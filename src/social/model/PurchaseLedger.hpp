@@ -38,6 +38,8 @@ public:
 
     bool isConfirmed(const std::string& transactionId) const;
     bool isOpen(const std::string& transactionId) const;
+    /// Whether a purchase of the product is open.
+    bool holdsOpen(const std::string& productId) const;
     /// Does nothing for a purchase that is open or confirmed.
     void open(const platform::Purchase& purchase);
 

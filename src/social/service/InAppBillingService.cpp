@@ -1,5 +1,6 @@
 #include "social/service/InAppBillingService.hpp"
 
+#include "core/Clock.hpp"
 #include "core/Json.hpp"
 #include "core/Logger.hpp"
 #include "lobby/Config.hpp"
@@ -46,11 +47,11 @@ std::string idToConsume(const Product& product) {
 
 InAppBillingService::InAppBillingService(platform::Billing& store, const Config& config,
                                          InAppPurchaseProductsModel& model, PurchaseLedger& ledger,
-                                         platform::SharedObjects& objects, core::Logger& logger,
-                                         lobby::InAppBillingSetupSuccess& setupSuccess,
+                                         platform::SharedObjects& objects, core::TimerClock& timers,
+                                         core::Logger& logger, lobby::InAppBillingSetupSuccess& setupSuccess,
                                          lobby::InAppBillingPurchaseFinished& purchaseFinished)
-    : _store(store), _config(config), _model(model), _ledger(ledger), _objects(objects), _logger(logger),
-      _setupSuccess(setupSuccess), _purchaseFinished(purchaseFinished) {}
+    : _store(store), _config(config), _model(model), _ledger(ledger), _objects(objects), _timers(timers),
+      _logger(logger), _setupSuccess(setupSuccess), _purchaseFinished(purchaseFinished) {}
 
 void InAppBillingService::init() {
     if (!isSupported() || isSetup) {
@@ -80,7 +81,7 @@ void InAppBillingService::dispose() {
 
 void InAppBillingService::listen() {
     _listeners.clear();
-    _listingsAsked = _listingsHeard = 0;
+    _listingsAwaited = 0;
     _consuming = false;
     _store.setUpSucceeded.add(_listeners, this, &InAppBillingService::onSetUp);
     _store.productsLoaded.add(_listeners, this, &InAppBillingService::onProductsLoaded);
@@ -89,11 +90,13 @@ void InAppBillingService::listen() {
     _store.purchasesListed.add(_listeners, this, &InAppBillingService::onPurchasesListed);
     _store.consumed.add(_listeners, [this] {
         _logger.debug("consume success");
-        _consuming = false;
-        getPurchases();
+        onConsumeEnded(true);
     });
-    _store.consumeFailed.add(_listeners, [this](const BillingError&) { _consuming = false; });
-    _store.listFailed.add(_listeners, [this](const BillingError&) { ++_listingsHeard; });
+    _store.consumeFailed.add(_listeners, [this](const BillingError&) { onConsumeEnded(false); });
+    _store.listFailed.add(_listeners, [this](const BillingError&) {
+        _listingsAwaited = std::max(_listingsAwaited - 1, 0);
+        boundAnswers();
+    });
     _store.noted.add(_listeners, [this](const std::string& note) { _logger.debug("{}", note); });
     _ledger.confirmed.add(_listeners, this, &InAppBillingService::release);
 
@@ -199,47 +202,80 @@ void InAppBillingService::getPurchases() {
     if (!isSetup)
         return;
     if (_store.canListPurchases()) {
-        // Counted before it starts, since a store may answer at once; one that did not start is never answered.
-        ++_listingsAsked;
+        // The store answers on a later turn, and never a listing that did not start.
         const bool started = _store.listPurchases();
-        _listingsAsked -= started ? 0 : 1;
         _logger.debug("getPurchases() = {}", started);
+        if (started) {
+            ++_listingsAwaited;
+            boundAnswers();
+        }
     } else
         _logger.debug("getPurchases not supported");
 }
 
 void InAppBillingService::onPurchasesListed(const std::vector<Purchase>& purchases) {
-    // The store consumes by product, so what an older listing shows of a product may since have been consumed, and a
-    // new purchase of it, not yet credited, would be taken in its place. The latest listing comes all the same, as
-    // does the one that follows a consumption.
-    if (++_listingsHeard < _listingsAsked)
-        return;
-    // A product with a purchase still to be credited is left alone.
-    std::vector<std::string> uncredited;
+    // An answer that comes after its bound, or that nothing asked for, is heard as well: whatever it shows is no newer
+    // than what the store holds, and a consumption is checked against that.
+    _listingsAwaited = std::max(_listingsAwaited - 1, 0);
+    boundAnswers();
     for (const Purchase& purchase : purchases) {
         log(purchase);
-        if (!_ledger.isConfirmed(purchase.transactionId)) {
-            uncredited.push_back(purchase.productId);
+        if (!_ledger.isConfirmed(purchase.transactionId))
             handOn(purchase);
-        }
     }
-    if (_consuming)
+    if (_listingsAwaited > 0 || _consuming)
         return;
     for (const Purchase& purchase : purchases) {
         const auto product = std::ranges::find(_products, purchase.productId, &Product::id);
         if (product != _products.end() && product->type == Product::ONE_TIME &&
-            std::ranges::count(uncredited, product->id) == 0) {
+            !holdsUncredited(product->id, purchases)) {
             consumePurchase(*product);
             return;
         }
     }
 }
 
+/// A listing that came late may show a purchase that has since been consumed, while the store holds a new one of that
+/// product; so what is still to be credited is also looked up in the ledger and among what the store has not finished,
+/// which it tells at once.
+bool InAppBillingService::holdsUncredited(const std::string& productId, const std::vector<Purchase>& listed) const {
+    const auto uncredited = [&](const Purchase& purchase) {
+        return purchase.productId == productId && !_ledger.isConfirmed(purchase.transactionId);
+    };
+    const auto paidAndUncredited = [&](const Purchase& purchase) {
+        return purchase.transactionState == State::PURCHASED && uncredited(purchase);
+    };
+    return std::ranges::any_of(listed, uncredited) || _ledger.holdsOpen(productId) ||
+           std::ranges::any_of(_store.unfinishedPurchases(), paidAndUncredited);
+}
+
 void InAppBillingService::consumePurchase(const Product& product) {
     if (!isSetup)
         return;
     _consuming = true;
+    boundAnswers();
     _store.consume({.productId = idToConsume(product)});
+}
+
+void InAppBillingService::onConsumeEnded(bool consumed) {
+    _consuming = false;
+    boundAnswers();
+    // The passes go on until one finds nothing to consume.
+    if (consumed)
+        getPurchases();
+}
+
+void InAppBillingService::boundAnswers() {
+    _bound.cancel();
+    if (_listingsAwaited == 0 && !_consuming)
+        return;
+    constexpr double MILLISECONDS = 1000;
+    _bound = _timers.after(_listeners, _config.storeAnswerTimeout * MILLISECONDS, [this] {
+        _logger.debug("The store did not answer within {} s: it is asked again", _config.storeAnswerTimeout);
+        _listingsAwaited = 0;
+        _consuming = false;
+        getPurchases();
+    });
 }
 
 void InAppBillingService::showProductView(const std::string& productId) {

@@ -5,7 +5,8 @@
 
 namespace korvane::core {
 class Logger;
-}
+class TimerClock;
+} // namespace korvane::core
 
 namespace korvane::platform {
 class SharedObjects;
@@ -27,8 +28,8 @@ class PurchaseLedger;
 class InAppBillingService {
 public:
     InAppBillingService(platform::Billing& store, const lobby::Config& config, InAppPurchaseProductsModel& model,
-                        PurchaseLedger& ledger, platform::SharedObjects& objects, core::Logger& logger,
-                        lobby::InAppBillingSetupSuccess& setupSuccess,
+                        PurchaseLedger& ledger, platform::SharedObjects& objects, core::TimerClock& timers,
+                        core::Logger& logger, lobby::InAppBillingSetupSuccess& setupSuccess,
                         lobby::InAppBillingPurchaseFinished& purchaseFinished);
 
     bool isSetup = false;
@@ -66,6 +67,11 @@ private:
     void onPurchasesUpdated(const platform::PurchaseUpdate& update);
     void onPurchaseFailed(const platform::PurchaseUpdate& update);
     void onPurchasesListed(const std::vector<platform::Purchase>& purchases);
+    void onConsumeEnded(bool consumed);
+    /// Bounds the answers awaited from now on, or ends the bound once none is awaited.
+    void boundAnswers();
+    /// Whether the store holds a purchase of the product, paid for and not yet credited.
+    bool holdsUncredited(const std::string& productId, const std::vector<platform::Purchase>& listed) const;
     void follow(const platform::Purchase& purchase);
     void handOn(const platform::Purchase& purchase);
     void release(const platform::Purchase& purchase);
@@ -77,17 +83,20 @@ private:
     InAppPurchaseProductsModel& _model;
     PurchaseLedger& _ledger;
     platform::SharedObjects& _objects;
+    core::TimerClock& _timers;
     core::Logger& _logger;
     lobby::InAppBillingSetupSuccess& _setupSuccess;
     lobby::InAppBillingPurchaseFinished& _purchaseFinished;
     std::vector<std::string> _productIds;
     std::vector<std::string> _subscriptionIds;
     std::vector<platform::Product> _products;
-    /// The store answers listings in the order asked, and consumes by product: only the latest listing, with no
-    /// consumption under way, shows what a consumption would take.
-    int _listingsAsked = 0;
-    int _listingsHeard = 0;
+    /// The store consumes by product, so a consumption is chosen only once every listing asked has been answered and
+    /// no consumption is under way: a listing asked before a consumption may show a purchase that has since been
+    /// consumed, while the store holds a new one of that product. An answer that has not come within the bound is
+    /// given up, and the store is asked again.
+    int _listingsAwaited = 0;
     bool _consuming = false;
+    core::Subscription _bound;
     core::Scope _listeners;
 };
 
