@@ -376,23 +376,6 @@ TEST_F(Purchases, AnEarlierReplyThatComesAgainLetsNoOtherPurchaseGo) {
     expectSettled(SMALL_CREDITS + 20'000 + LARGE_CREDITS);
 }
 
-// Once the server has named a transaction, a reply with a credit and no name is a share's, even where the reply to the
-// purchase ahead of it has gone missing.
-TEST_F(Purchases, AnUnnamedCreditIsNotTakenForAPurchaseOnceTransactionsAreNamed) {
-    expectWarning("No reply to /deposit-social came within");
-    logInWithFacebook();
-    raise<lobby::BuyCreditClicked>();
-    buy(SMALL);
-    server.alterNextReply("/deposit-social", [](Json& reply) { reply = nullptr; });
-    buy(LARGE);
-    raise<lobby::ShareOnWallClicked>();
-    ASSERT_EQ(deposits().size(), 3u);
-    EXPECT_TRUE(stillWithTheStore());
-
-    run(get<lobby::Config>().replyTimeout + 1);
-    expectSettled(SMALL_CREDITS + LARGE_CREDITS + ReplyMatching::SHARE_CREDITS);
-}
-
 // Two confirmations ask for two listings; by the time the second comes, the first has had the small package consumed,
 // and the player has bought it again.
 TEST_F(Purchases, NoneIsConsumedBeforeTheServerHasCreditedIt) {

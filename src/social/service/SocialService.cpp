@@ -130,7 +130,6 @@ std::optional<std::size_t> SocialService::answered(const Json& reply) {
 
     // A reply that names its transaction answers that purchase, or none: one that came twice finds it answered.
     if (const auto named = core::asText(core::at(reply, "data.transactionId"))) {
-        _namesTransactions = true;
         const auto found = std::ranges::find_if(_deposits, [&](const Deposit& deposit) {
             return deposit.purchase && deposit.purchase->transactionId == *named;
         });
@@ -139,16 +138,9 @@ std::optional<std::size_t> SocialService::answered(const Json& reply) {
     // Otherwise a reply that says just what the last one said is taken for that one again, whatever it credits. Were
     // it taken for the next deposit's, that purchase might be let go before the server has read it; passed over, a
     // reply that was in fact its own leaves the purchase to be sent again on the next connection.
-    if (heardJustNow)
+    if (heardJustNow || _deposits.empty())
         return std::nullopt;
-    // A server that names the transactions it credits answers no purchase with a credit and no name: such a reply is
-    // a reward's. One without a credit lets no purchase go, so it is taken in order.
-    const bool confirms = core::at(reply, "data.creditChanged").is_object();
-    for (std::size_t index = 0; index < _deposits.size(); ++index) {
-        if (!_deposits[index].purchase || !confirms || !_namesTransactions)
-            return index;
-    }
-    return std::nullopt;
+    return 0;
 }
 
 void SocialService::settle(const platform::Purchase& purchase, bool credited) {

@@ -66,8 +66,6 @@ private:
     std::deque<Deposit> _deposits;
     /// The last deposit reply heard on this connection, as text.
     std::string _lastReply;
-    /// A deposit reply in this run has named its transaction.
-    bool _namesTransactions = false;
     net::ReplyListener _depositReply;
     net::ReplyListener _scoresReply;
     core::Scope _scope;
