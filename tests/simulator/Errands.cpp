@@ -64,7 +64,8 @@ void Errands::reachMenu() {
                _hand.restedSeconds() >= REST && _hand.usable("buttonSettings");
     };
     pursue("reach the menu", restsInMenu, [this] {
-        if (closeBox())
+        // The offer to download a broken game, whose pack was taken away, has no close button.
+        if (closeBox() || _hand.tap(_hand.usable(Layers::CONFIRM_DOWNLOAD)))
             return;
         if (_world.currentScreen() == LobbyScreenName::LOBBY)
             logIn();

@@ -310,7 +310,11 @@ void Faults::fillDisk() {
         if (path.string().starts_with(client.string()) && path != store)
             throw std::runtime_error("No space left on device");
     };
-    lasting("disk full", LONGEST_ABSENCE, [this] { _world.files.beforeChange = [](const platform::Path&) {}; });
+    _world.diskFull = true;
+    lasting("disk full", LONGEST_ABSENCE, [this] {
+        _world.files.beforeChange = [](const platform::Path&) {};
+        _world.diskFull = false;
+    });
 }
 
 void Faults::damagePack() {

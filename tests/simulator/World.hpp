@@ -33,8 +33,10 @@ public:
     Journal journal;
     Chance chance;
     double frameTime = FRAME;
-    /// By game. A pack leaves the list when it leaves the disk.
+    /// By game. A pack leaves the list when it leaves the disk, or a download replaces it.
     std::map<std::string, DamagedPack, std::less<>> damagedPacks;
+    /// Every change to the client's files fails.
+    bool diskFull = false;
 
     /// A client has run its first frame. Listeners of the last one have ended with it.
     core::Signal<> launched;

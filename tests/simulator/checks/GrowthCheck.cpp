@@ -13,6 +13,7 @@
 #include "engine/text/Fonts.hpp"
 #include "engine/texture/Texture.hpp"
 #include "engine/texture/TextureSource.hpp"
+#include "lobby/model/GameListModel.hpp"
 #include "lobby/model/GameManagerModel.hpp"
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/LobbyModel.hpp"
@@ -21,6 +22,7 @@
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
+#include "simulator/Samples.hpp"
 #include "social/service/SocialService.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
 
@@ -76,10 +78,16 @@ std::string GrowthCheck::menuLook() {
         if (_seen.contains(layer->name))
             layers.insert(layer->name);
     }
+    // A game's card offers its download until it is installed, and again once a damaged pack is taken away.
+    std::vector<std::string_view> installed;
+    for (const std::string_view game : GAMES) {
+        if (_world.get<lobby::GameListModel>().gameAvailable(game))
+            installed.push_back(game);
+    }
     // Deposit replies are heard from the first deposit on a connection to its end. A reply that never comes holds its
     // listener and its clock until the bound ends the connection, which may be after the census.
-    return fmt::format("{} {}{}{}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
-                       offersResume() ? " offering a resume" : "",
+    return fmt::format("{} {} with {} installed{}{}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
+                       fmt::join(installed, " "), offersResume() ? " offering a resume" : "",
                        _world.get<social::SocialService>().hearsDepositReplies() ? " hearing deposits" : "",
                        _world.get<net::ISocketService>().awaitsReply() ? " awaiting a reply" : "");
 }

@@ -1,6 +1,7 @@
 #include "simulator/checks/PackCheck.hpp"
 
 #include "game/signal/SessionEvents.hpp"
+#include "lobby/model/GameListModel.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "platform/storage/Unzip.hpp"
 #include "simulator/Samples.hpp"
@@ -75,9 +76,13 @@ void PackCheck::listenToClient() {
     });
     // The pack goes once the game has gone.
     _world.get<lobby::GameDestroyed>().add(_client, [this] {
-        if (const auto visit = std::exchange(_visit, std::nullopt))
+        if (auto visit = std::exchange(_visit, std::nullopt)) {
+            visit->diskFull = _world.diskFull;
             _world.after(0, [this, visit = *visit] { checkTakenAway(visit); });
+        }
     });
+    _world.get<lobby::GameDownloadCompleted>().add(
+        _client, [this](const lobby::GameDownloadVO& pack) { _world.damagedPacks.erase(pack.gameId); });
 }
 
 void PackCheck::onRequest(const Json& request) {
@@ -97,7 +102,8 @@ void PackCheck::checkTakenAway(const Visit& visit) {
     _world.journal.count("checked: damaged pack");
     if (!std::filesystem::exists(_world.packFolder(visit.game)))
         _world.damagedPacks.erase(damaged);
-    else if (visit.batchesTaken >= damaged->second.batch)
+    else if (visit.batchesTaken >= damaged->second.batch &&
+             (!visit.diskFull || _world.get<lobby::GameListModel>().gameAvailable(visit.game)))
         fail(visit, "ended and left it installed");
 }
 

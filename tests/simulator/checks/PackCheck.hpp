@@ -7,7 +7,7 @@ namespace korvane::test::simulator {
 /// Whatever the disk did while a pack was unpacked, each pack is either absent or whole.
 ///
 /// A pack damaged once installed is never played: its game starts no round, and once the client has loaded what
-/// shows the damage, the game ends with the pack taken away.
+/// shows the damage, the game ends with the pack taken away, or, on a full disk, with its download offered again.
 class PackCheck {
 public:
     explicit PackCheck(World& world);
@@ -23,6 +23,8 @@ private:
     struct Visit {
         std::string game;
         int batchesTaken = 0;
+        /// When the game ended, which is when the client takes its pack away.
+        bool diskFull = false;
     };
 
     void listenToClient();
