@@ -6,6 +6,7 @@
 #include "lobby/model/vo/LobbyScreenName.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/signal/SessionEvents.hpp"
+#include "platform/standIn/StandIns.hpp"
 #include "simulator/Samples.hpp"
 
 #include <fmt/format.h>
@@ -155,9 +156,11 @@ void Faults::start(double meanInterval) {
 
 void Faults::stop() {
     _storm.clear();
-    _ambushing = _storming = _creditWaits = _restartAfterDeposit = _dropsNextReply = false;
+    _ambushing = _storming = _creditWaits = _restartAfterDeposit = _dropsNextReply = _unnamed = false;
     if (const auto cmd = std::exchange(_replyToDrop, std::nullopt))
         _world.server.alterReplies(*cmd, nullptr);
+    if (_world.running())
+        _world.standIns().billing.nextAnswers.clear();
     _world.flushActions();
 }
 
@@ -185,15 +188,16 @@ void Faults::strike() {
         void (Faults::*begin)();
     };
     constexpr Kind KINDS[] = {
-        {40, &Faults::delayReplies},      {15, &Faults::delayRequests}, {15, &Faults::splitReplies},
-        {5, &Faults::cutConnection},      {4, &Faults::loseReply},      {3, &Faults::loseRequest},
-        {2, &Faults::stopServer},         {2, &Faults::goOffline},      {3, &Faults::delayStore},
-        {2, &Faults::failDownload},       {40, &Faults::changeCredit},  {5, &Faults::turnSwitchOff},
-        {5, &Faults::repeatSwitch},       {1, &Faults::disableCasino},  {1, &Faults::disableGame},
-        {2, &Faults::forceLogout},        {6, &Faults::sendMessage},    {3, &Faults::timeOut},
-        {30, &Faults::stretchFrame},      {15, &Faults::minimise},      {1, &Faults::restartClient},
-        {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},   {2, &Faults::fillDisk},
-        {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},     {2, &Faults::damagePack},
+        {40, &Faults::delayReplies},      {15, &Faults::delayRequests},     {15, &Faults::splitReplies},
+        {5, &Faults::cutConnection},      {4, &Faults::loseReply},          {3, &Faults::loseRequest},
+        {2, &Faults::stopServer},         {2, &Faults::goOffline},          {3, &Faults::delayStore},
+        {2, &Faults::failDownload},       {40, &Faults::changeCredit},      {5, &Faults::turnSwitchOff},
+        {5, &Faults::repeatSwitch},       {1, &Faults::disableCasino},      {1, &Faults::disableGame},
+        {2, &Faults::forceLogout},        {6, &Faults::sendMessage},        {3, &Faults::timeOut},
+        {30, &Faults::stretchFrame},      {15, &Faults::minimise},          {1, &Faults::restartClient},
+        {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},       {2, &Faults::fillDisk},
+        {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},         {2, &Faults::damagePack},
+        {3, &Faults::loseStoreAnswer},    {2, &Faults::nameNoTransactions},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
@@ -240,6 +244,36 @@ void Faults::loseRequest() {
 void Faults::dropNextReply() {
     _dropsNextReply = true;
     _dropsReplyTo = _chance.oneIn(3) ? std::string() : std::string(_chance.among(AWAITED));
+}
+
+void Faults::loseStoreAnswer() {
+    using Operation = platform::StandInBilling::Operation;
+    using Fate = platform::StandInBilling::Fate;
+    if (!_world.running())
+        return;
+    const Operation operation = _chance.oneIn(2) ? Operation::List : Operation::Consume;
+    const std::string_view name = operation == Operation::List ? "listing" : "consumption";
+    auto& billing = _world.standIns().billing;
+    if (_chance.oneIn(2)) {
+        _world.journal.note("fault: the store never answers the next call", name);
+        billing.nextAnswers[operation] = Fate::Lost;
+        return;
+    }
+    billing.nextAnswers[operation] = Fate::Late;
+    lasting(fmt::format("the store answers the next {} late", name), LONGEST_ABSENCE, [this] {
+        if (_world.running())
+            _world.standIns().billing.sendLateAnswers();
+    });
+}
+
+void Faults::nameNoTransactions() {
+    _unnamed = true;
+    // Only for a while: a later fault may take the alteration's place, and ending it leaves that one alone.
+    _world.server.alterReplies(std::string(DEPOSIT), [this](Json& reply) {
+        if (const auto data = reply.find("data"); _unnamed && data != reply.end() && data->is_object())
+            data->erase("transactionId");
+    });
+    lasting("deposit replies name no transaction", LONGEST_ABSENCE, [this] { _unnamed = false; });
 }
 
 void Faults::fallSilent() {

@@ -43,6 +43,10 @@ private:
     void dropNextReply();
     /// The server reads and writes nothing for a while, and the connection stays.
     void fallSilent();
+    /// The store's answer to its next listing or consumption never comes, or comes after those that follow it.
+    void loseStoreAnswer();
+    /// For a while the server's deposit replies say nothing of the transaction they answer.
+    void nameNoTransactions();
     void failDownload();
 
     void changeCredit();
@@ -80,6 +84,7 @@ private:
     bool _dropsNextReply = false;
     /// The request whose next reply is to be dropped, once it is sent; empty for whichever comes next.
     std::string _dropsReplyTo;
+    bool _unnamed = false;
     /// The command whose next reply is to be dropped, so that the calm after the storm is spared it.
     std::optional<std::string> _replyToDrop;
     /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.

@@ -58,6 +58,9 @@ public:
     /// Credits come from the server alone, so there is nothing to deliver.
     void deliverPurchase() {}
 
+    /// From a listing or a consumption until its answer, or until its bound.
+    bool awaitsStore() const { return _listingsAwaited > 0 || _consuming; }
+
 private:
     void listen();
     void logFailure(core::Signal<platform::BillingError>& failure, std::string_view heading);

@@ -23,6 +23,7 @@
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
 #include "simulator/Samples.hpp"
+#include "social/service/InAppBillingService.hpp"
 #include "social/service/SocialService.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
 
@@ -85,11 +86,13 @@ std::string GrowthCheck::menuLook() {
             installed.push_back(game);
     }
     // Deposit replies are heard from the first deposit on a connection to its end. A reply that never comes holds its
-    // listener and its clock until the bound ends the connection, which may be after the census.
-    return fmt::format("{} {} with {} installed{}{}{}", _world.get<net::UserModel>().loginType, fmt::join(layers, " "),
-                       fmt::join(installed, " "), offersResume() ? " offering a resume" : "",
+    // listener and its clock until the bound ends the connection, which may be after the census; so does an answer of
+    // the store's, until its own bound.
+    return fmt::format("{} {} with {} installed{}{}{}{}", _world.get<net::UserModel>().loginType,
+                       fmt::join(layers, " "), fmt::join(installed, " "), offersResume() ? " offering a resume" : "",
                        _world.get<social::SocialService>().hearsDepositReplies() ? " hearing deposits" : "",
-                       _world.get<net::ISocketService>().awaitsReply() ? " awaiting a reply" : "");
+                       _world.get<net::ISocketService>().awaitsReply() ? " awaiting a reply" : "",
+                       _world.get<social::InAppBillingService>().awaitsStore() ? " awaiting the store" : "");
 }
 
 /// An offer to resume a game keeps its listeners until its button is pressed, which the player may leave for later.
