@@ -375,6 +375,25 @@ TEST(Simulator, CountsNoCalmInAFrameThatTakesInATouch) {
     EXPECT_EQ(world.calmSeconds(), 0);
 }
 
+TEST(Simulator, TapsOnlyWhereAFingerReaches) {
+    Session session(1);
+    World& world = session.world;
+    session.visitMenu();
+    Hand hand(world);
+    Errands errands(world, hand);
+    Player player(world, hand, errands);
+    const engine::Rect screen{0, 0, static_cast<double>(world.screenSize.width),
+                              static_cast<double>(world.screenSize.height)};
+    // The cards of the menu's next page lie beyond the screen's right edge.
+    ASSERT_TRUE(std::ranges::any_of(hand.controls(), [&](const engine::DisplayObjectPtr& control) {
+        return !screen.contains(hand.pointOn(*control));
+    }));
+    for (int tap = 0; tap < 200; ++tap) {
+        const engine::Point spot = player.chooseSpot();
+        EXPECT_TRUE(screen.contains(spot)) << spot.x << ", " << spot.y;
+    }
+}
+
 TEST(Simulator, RepeatsASeedExactly) {
     const auto fingerprintOf = [](std::uint64_t seed) {
         Session session(seed);

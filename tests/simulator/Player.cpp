@@ -81,7 +81,15 @@ engine::Point Player::chooseSpot() {
         targets.push_back({appealOf(*control), std::move(control)});
     if (targets.empty() || _chance.oneIn(8))
         return _hand.anyPoint();
-    return _hand.pointOn(*_chance.weighted(targets).control);
+    // A finger cannot reach a control beyond the screen's edge, such as a card of the menu's next page: the window
+    // drops such a touch, which the simulated one would pass on.
+    while (!targets.empty()) {
+        const auto chosen = targets.begin() + (&_chance.weighted(targets) - targets.data());
+        if (_hand.reaches(*chosen->control))
+            return _hand.pointOn(*chosen->control);
+        targets.erase(chosen);
+    }
+    return _hand.anyPoint();
 }
 
 double Player::chooseHold() {

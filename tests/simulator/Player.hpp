@@ -10,11 +10,12 @@ public:
     Player(World& world, Hand& hand, Errands& errands);
 
     void roam(double seconds);
+    /// On a control that a finger reaches, or now and then anywhere on the screen.
+    engine::Point chooseSpot();
 
 private:
     void wait();
     void act();
-    engine::Point chooseSpot();
     double chooseHold();
 
     void tap();
