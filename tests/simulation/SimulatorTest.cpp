@@ -17,6 +17,7 @@
 #include "lobby/signal/Events.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/signal/SocialEvents.hpp"
+#include "net/model/DeviceModel.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
 #include "simulator/Faults.hpp"
@@ -395,14 +396,23 @@ TEST(Simulator, TapsOnlyWhereAFingerReaches) {
 }
 
 TEST(Simulator, RepeatsASeedExactly) {
+    // Early in this seed an operator logs in, whose box shows the device's id: the system chooses it anew on each
+    // new installation.
+    constexpr std::uint64_t OPERATOR_EARLY = 71;
     const auto fingerprintOf = [](std::uint64_t seed) {
         Session session(seed);
+        session.world.journal.length = std::numeric_limits<std::size_t>::max();
         session.play(60);
+        if (seed == OPERATOR_EARLY) {
+            const std::string& id = session.world.get<net::DeviceModel>().deviceID;
+            EXPECT_THAT(id, testing::StartsWith("UID-"));
+            EXPECT_THAT(session.world.journal.lastSteps(), HasSubstr(id));
+        }
         return session.world.journal.fingerprint();
     };
-    const std::uint64_t first = fingerprintOf(3);
-    EXPECT_NE(fingerprintOf(4), first);
-    EXPECT_EQ(fingerprintOf(3), first);
+    const std::uint64_t first = fingerprintOf(OPERATOR_EARLY);
+    EXPECT_NE(fingerprintOf(OPERATOR_EARLY + 1), first);
+    EXPECT_EQ(fingerprintOf(OPERATOR_EARLY), first);
 }
 
 } // namespace

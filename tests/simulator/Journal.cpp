@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <tuple>
 
 namespace korvane::test::simulator {
 
@@ -17,8 +18,18 @@ void Journal::note(std::string_view kind, std::string_view detail) {
         return;
     count(kind);
     _steps.push_back(fmt::format("{:9.3f}  {} {}", now, kind, detail));
-    for (const unsigned char byte : _steps.back())
-        _fingerprint = (_fingerprint ^ byte) * FNV_PRIME;
+    std::string_view left = _steps.back();
+    while (!left.empty()) {
+        std::size_t cut = left.size();
+        std::size_t skipped = 0;
+        for (const std::string& text : foreign) {
+            if (const std::size_t at = left.find(text); !text.empty() && at < cut)
+                std::tie(cut, skipped) = std::pair(at, text.size());
+        }
+        for (const unsigned char byte : left.substr(0, cut))
+            _fingerprint = (_fingerprint ^ byte) * FNV_PRIME;
+        left.remove_prefix(cut + skipped);
+    }
     if (_steps.size() > length)
         _steps.pop_front();
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ public:
     /// How many of the newest steps are kept.
     std::size_t length = USUAL_LENGTH;
     Tally tally;
+    /// Texts that come from the system and differ from one machine or run to the next, such as the device's id: the
+    /// steps keep them, the fingerprint leaves them out, so that a seed repeats exactly anywhere.
+    std::set<std::string, std::less<>> foreign;
 
     /// Counts a step by its kind, and keeps it.
     void note(std::string_view kind, std::string_view detail = {});
@@ -41,7 +45,7 @@ public:
 
     const std::optional<Finding>& finding() const { return _finding; }
     std::string lastSteps() const;
-    /// A digest of every step and its time.
+    /// A digest of every step and its time, without the foreign texts.
     std::uint64_t fingerprint() const { return _fingerprint; }
 
 private:

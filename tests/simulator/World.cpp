@@ -3,6 +3,7 @@
 #include "core/Frame.hpp"
 #include "lobby/Config.hpp"
 #include "lobby/signal/Events.hpp"
+#include "net/model/DeviceModel.hpp"
 #include "net/service/Request.hpp"
 #include "net/service/SocketService.hpp"
 
@@ -32,6 +33,7 @@ std::string gistOf(const Json& message) {
 World::World(std::uint64_t seed) : Harness(seed), chance(~seed) {
     // The player can buy credit, and log in through the social network.
     useStandIns = true;
+    journal.foreign.insert(dataFolder.path().string());
     listenToTraffic();
 }
 
@@ -91,6 +93,9 @@ void World::relaunch() {
 
 void World::listenToClient() {
     get<lobby::ShowNotification>().add(_scope, [this](const lobby::ShowNotificationVO& box) {
+        // An operator's login shows the device's id, which the system chose.
+        if (const std::string& id = get<net::DeviceModel>().deviceID; !id.empty())
+            journal.foreign.insert(id);
         journal.note(box.display ? "box" : "box hidden", fmt::format("{} {}", box.name, Json(box.message).dump()));
     });
     get<lobby::SocketServiceConnected>().add(_scope, [this] { journal.note("connected"); }, {1});
