@@ -203,7 +203,7 @@ TEST_F(StartUp, OnlyAVersionThatGrewWipesThePacks) {
              {"", 5.2, "5.2", false},
              {"5.2", 5.2, "5.2", false},
              {"5.9", 5.10, "5.9", false},
-             {"old", 5.2, "old", false},
+             {"five", 5.2, "5.2", false},
              {"", nullptr, "", false},
          }) {
         SCOPED_TRACE(c.before + " to " + c.configured.dump());

@@ -183,9 +183,9 @@ void LocaleUpdatedCommand::execute() const {
 void CheckForAppVersionCommand::execute() const {
     if (!lobby.clientVersion)
         return;
-    if (const std::string stored = application.getDefaultString(Key::CLIENT_VERSION); !stored.empty()) {
-        const auto lastSeen = core::parseNumber(stored);
-        if (!lastSeen || *lobby.clientVersion <= *lastSeen)
+    // A stored text that is no number counts as none: kept, it would never be replaced, and no later rise would wipe.
+    if (const auto lastSeen = core::parseNumber(application.getDefaultString(Key::CLIENT_VERSION))) {
+        if (*lobby.clientVersion <= *lastSeen)
             return;
         // Before the version is stored, so that a start that is cut short or fails here wipes again.
         try {
