@@ -6,6 +6,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <csignal>
@@ -65,6 +67,30 @@ TEST_F(StorageTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
     EXPECT_THAT(writeTooMuch, failsWith("Cannot write"));
     EXPECT_EQ(files.read(path("record")), "old");
     EXPECT_EQ(files.list(folder.path()).size(), 1U);
+}
+
+TEST_F(StorageTest, WhatASaveThatAKillCutShortLeftIsGoneAtTheNextStart) {
+    files.write(path("appData.json"), R"({"deviceID":"UID-1"})");
+    const pid_t child = fork();
+    if (child == 0) {
+        SharedObject record(files, logger, path("appData.json"));
+        // The system kills a process that writes past its limit, here halfway through the save.
+        const rlimit nearlyFull{100, 100};
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &nearlyFull);
+        std::signal(SIGXFSZ, SIG_DFL);
+        record.setText("deviceID", std::string(200, 'x'));
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    ASSERT_TRUE(child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status)) << status;
+    ASSERT_EQ(files.list(folder.path()).size(), 2U);
+
+    SharedObjects objects(files, logger);
+    EXPECT_EQ(objects.open("appData").text("deviceID"), "UID-1");
+    EXPECT_THAT(files.list(folder.path()), ElementsAre(FolderEntry{"appData.json", false}));
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(StorageTest, StoredTextsLastAcrossRunsAndKeepTheOtherKeys) {

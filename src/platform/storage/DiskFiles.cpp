@@ -125,7 +125,7 @@ std::vector<FolderEntry> DiskFiles::list(const Path& folder) const {
 
 void DiskFiles::write(const Path& file, std::string_view bytes) {
     makeFolders(file.parent_path());
-    std::string temporary = file.string() + ".XXXXXX";
+    std::string temporary = fmt::format("{}{}XXXXXX", file.string(), UNFINISHED_WRITE);
     const OpenFile opened(::mkostemp(temporary.data(), O_CLOEXEC), "write", file);
     try {
         opened.writeAll(bytes);

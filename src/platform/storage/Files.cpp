@@ -28,6 +28,19 @@ std::vector<Path> filesBelow(const IFiles& files, const Path& path) {
     return found;
 }
 
+void removeUnfinishedWrites(IFiles& files, const Path& file) {
+    const Path folder = file.parent_path();
+    if (!files.isFolder(folder)) {
+        return;
+    }
+    const std::string prefix = file.filename().string().append(UNFINISHED_WRITE);
+    for (const FolderEntry& entry : files.list(folder)) {
+        if (!entry.isFolder && entry.name.starts_with(prefix)) {
+            files.remove(folder / entry.name);
+        }
+    }
+}
+
 void listLater(const IFiles& files, Workers& workers, core::Scope& owner, const Path& folder,
                std::function<void(Result<std::vector<FolderEntry>>)> onListed) {
     workers.run(

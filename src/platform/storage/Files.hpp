@@ -44,7 +44,8 @@ public:
     virtual std::vector<FolderEntry> list(const Path& folder) const = 0;
 
     /// Replaces the file whole or not at all, and waits for the disk. Only its owner can read it.
-    /// Like `writeScratch` and `rename`, it makes the folders that are missing.
+    /// Like `writeScratch` and `rename`, it makes the folders that are missing. One cut short, by a kill for one,
+    /// leaves its unfinished copy beside the file, which `removeUnfinishedWrites` deletes.
     virtual void write(const Path& file, std::string_view bytes) = 0;
     /// Writes in place without waiting for the disk: for bulk data that is of no use until it is moved or read.
     virtual void writeScratch(const Path& file, std::string_view bytes) = 0;
@@ -53,6 +54,11 @@ public:
     /// Deletes a file, or a folder with all its content. Does nothing when there is none.
     virtual void remove(const Path& path) = 0;
 };
+
+/// How the unfinished copy of a file that `IFiles::write` makes is named: the file's name, this, and six characters.
+inline constexpr std::string_view UNFINISHED_WRITE = ".unfinished-";
+/// Deletes the copies that writes of the file left when they were cut short.
+void removeUnfinishedWrites(IFiles& files, const Path& file);
 
 /// The file itself, or every file below the folder at any depth, sorted by path.
 std::vector<Path> filesBelow(const IFiles& files, const Path& path);

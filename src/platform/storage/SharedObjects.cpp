@@ -26,6 +26,12 @@ SharedObject::SharedObject(IFiles& files, core::Logger& logger, Path file)
         _mayWrite = false;
         _logger.warn("{}. It stays as it is, and changes last only for this run", error.what());
     }
+    // A save that a kill cut short left its unfinished copy, which nothing else would ever delete.
+    try {
+        removeUnfinishedWrites(_files, _file);
+    } catch (const std::exception& error) {
+        _logger.warn("{}. What an unfinished save left stays until a later start", error.what());
+    }
 }
 
 SharedObject::~SharedObject() = default;

@@ -18,6 +18,7 @@ namespace korvane::platform {
 /// A named record that lasts from one run to the next, as one JSON object in application storage.
 /// A damaged file is set aside with a warning. One that cannot be read is left alone, and the record then lasts
 /// only for this run. Every change is saved at once; one that cannot be is logged, kept in memory and gives false.
+/// What a save that was cut short left beside the file is deleted when the record is read.
 class SharedObject {
 public:
     SharedObject(IFiles& files, core::Logger& logger, Path file);
