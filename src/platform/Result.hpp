@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace korvane::platform {
 
@@ -10,6 +11,8 @@ template <typename T>
 struct Result {
     std::optional<T> value;
     std::string error;
+    /// The system's code, where the error came from the system: a full disk for one.
+    std::error_code cause;
 };
 
 } // namespace korvane::platform

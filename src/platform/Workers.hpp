@@ -50,6 +50,9 @@ public:
         auto attempt = [result, work = std::move(work)](IJob& job) mutable {
             try {
                 result->value = work(job);
+            } catch (const std::system_error& error) {
+                result->error = error.what();
+                result->cause = error.code();
             } catch (const std::exception& error) {
                 result->error = error.what();
             }

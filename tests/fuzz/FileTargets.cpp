@@ -113,8 +113,9 @@ void unpack(std::string_view input) {
     int outcomes = 0;
     core::Scope scope;
     platform::Unzipper unzipper(files, workers);
-    unzipper.unpack(scope, folder.path() / "pack.zip", target,
-                    {.onComplete = [&] { ++outcomes; }, .onError = [&](const std::string&) { ++outcomes; }});
+    unzipper.unpack(
+        scope, folder.path() / "pack.zip", target,
+        {.onComplete = [&] { ++outcomes; }, .onError = [&](const std::string&, std::error_code) { ++outcomes; }});
     workers.finishAll();
     if (escaped || outcomes != 1)
         throw std::runtime_error(escaped ? "An entry left its folder" : "The unpacking did not end exactly once");

@@ -1,4 +1,5 @@
 #include "lobby/model/GameListModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/signal/Events.hpp"
 #include "support/ClientTest.hpp"
 #include "support/TestPack.hpp"
@@ -8,6 +9,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <set>
+#include <system_error>
 
 namespace korvane::lobby {
 namespace {
@@ -170,6 +173,31 @@ TEST_F(GamePacks, WhereverTheDiskStopsTheGameIsInstalledWholeOrNotAtAll) {
     restart();
     EXPECT_EQ(state(), "gameAvaiable");
     EXPECT_FALSE(files.exists(files.storageRoot() / "zip"));
+}
+
+TEST_F(GamePacks, AFullDiskIsSaidToBeFullInThePlayersLanguage) {
+    allowWarning("No space left on device");
+    logInAsGuest();
+    // The archive finds no room, or the game that it unpacks to.
+    const std::pair<std::string, std::string> cases[] = {
+        {"eng", "zip/quillora.zip"}, {"de", "zip/unpacked/"}, {"hr", "zip/quillora.zip"}};
+    std::set<std::string> notices;
+    for (const auto& [language, full] : cases) {
+        SCOPED_TRACE(language);
+        get<LobbyLocaleModel>().setLocale(language); // for the next start, as a language button leaves it
+        restart();
+        logInAsGuest();
+        files.beforeChange = [prefix = (files.storageRoot() / full).string()](const platform::Path& path) {
+            if (path.string().starts_with(prefix))
+                throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "Cannot write " + prefix);
+        };
+        EXPECT_EQ(download(pack.id), "gameDiskFull");
+        EXPECT_EQ(notice(), lobbyText("errorDiskFull"));
+        EXPECT_NE(notice(), lobbyText("errorGameDownloadFailed"));
+        notices.insert(notice());
+        EXPECT_EQ(state(), "notAvailable");
+    }
+    EXPECT_EQ(notices.size(), 3U);
 }
 
 TEST_F(GamePacks, WhereverTheClientIsKilledTheGameIsInstalledWholeOrNotAtAll) {

@@ -164,11 +164,15 @@ struct UnzipTest : StorageTest {
     }
 
     /// "complete", or the error.
-    std::string unpack() {
+    std::string unpack(std::string_view into = "out") {
         std::string outcome;
-        unzipper.unpack(scope, path("pack.zip"), path("out"),
+        unzipper.unpack(scope, path("pack.zip"), path(into),
                         {.onComplete = [&] { outcome += "complete"; },
-                         .onError = [&](const std::string& error) { outcome += error; },
+                         .onError =
+                             [&](const std::string& error, std::error_code code) {
+                                 outcome += error;
+                                 cause = code;
+                             },
                          .onProgress = [&](auto done, auto total) { progress.emplace_back(done, total); }});
         EXPECT_EQ(outcome, "");
         workers.finishAll();
@@ -177,6 +181,8 @@ struct UnzipTest : StorageTest {
 
     Unzipper unzipper{files, workers};
     std::vector<std::pair<int, int>> progress;
+    /// Of the last error.
+    std::error_code cause;
 };
 
 TEST_F(UnzipTest, UnpacksStoredAndDeflatedEntriesWithProgress) {
@@ -219,11 +225,14 @@ TEST_F(UnzipTest, DamageAndAFullDiskAreFailures) {
     for (const std::string& bytes : {flipped, whole.substr(0, whole.size() / 2), std::string("<html>")}) {
         files.write(path("pack.zip"), bytes);
         EXPECT_THAT(unpack(), HasSubstr("Cannot unpack")) << bytes;
+        EXPECT_FALSE(isDiskFull(cause));
     }
 
-    files.write(path("pack.zip"), whole);
-    files.beforeChange = [](const Path&) { throw std::runtime_error("disk full"); };
-    EXPECT_EQ(unpack(), "disk full");
+    // Every write to that device finds no room.
+    pack({{"full", "the very text"}});
+    std::filesystem::create_directory_symlink("/dev", path("devices"));
+    EXPECT_THAT(unpack("devices"), HasSubstr("Cannot write"));
+    EXPECT_TRUE(isDiskFull(cause)) << cause.message();
 }
 
 TEST_F(UnzipTest, AnEntryThatUnderstatesItsSizeIsNotUnpacked) {

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace korvane::test::simulator {
 
@@ -342,7 +343,7 @@ void Faults::fillDisk() {
     _world.files.beforeChange = [client, store](const platform::Path& path) {
         // The store keeps its purchases out of the client's reach.
         if (path.string().starts_with(client.string()) && path != store)
-            throw std::runtime_error("No space left on device");
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "Cannot write");
     };
     _world.diskFull = true;
     lasting("disk full", LONGEST_ABSENCE, [this] {

@@ -100,8 +100,9 @@ void Harness::installPack(const std::string& gameId) {
     platform::Unzipper unzipper(files, ownWorkers);
     core::Scope unpacking;
     std::string failure;
-    unzipper.unpack(unpacking, store.assets.folder / "zip-games" / (gameId + ".zip"), packFolder(gameId).parent_path(),
-                    {.onComplete = [] {}, .onError = [&](const std::string& error) { failure = error; }});
+    unzipper.unpack(
+        unpacking, store.assets.folder / "zip-games" / (gameId + ".zip"), packFolder(gameId).parent_path(),
+        {.onComplete = [] {}, .onError = [&](const std::string& error, std::error_code) { failure = error; }});
     ownWorkers.finishAll();
     if (!failure.empty())
         throw std::runtime_error(fmt::format("Cannot install {}: {}", gameId, failure));

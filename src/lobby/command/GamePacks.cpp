@@ -6,6 +6,7 @@
 #include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
 #include "lobby/model/vo/Messages.hpp"
+#include "lobby/model/vo/Vocabulary.hpp"
 #include "lobby/service/ZipUtilService.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 
@@ -45,7 +46,10 @@ void GameDownloadCompletedCommand::execute() const {
 
 void GameDownloadFailedCommand::execute() const {
     gameList.gameDownloadFailed();
-    notifications.showNotificationMessage(locale.getMessage(LobbyMessageID::ERROR_GAME_DOWNLOAD_FAILED));
+    // Trying again would not help the player who has no room for the game.
+    const bool diskFull = failure.error == GameDownloadFailedError::DISK_FULL;
+    notifications.showNotificationMessage(
+        locale.getMessage(diskFull ? LobbyMessageID::ERROR_DISK_FULL : LobbyMessageID::ERROR_GAME_DOWNLOAD_FAILED));
 }
 
 void DiscardGamePackCommand::execute() const {

@@ -11,6 +11,7 @@ class IZipUtilService;
 class LobbyLocaleModel;
 class NotificationModel;
 struct GameChosen;
+struct GameDownloadFailedVO;
 struct GameDownloadVO;
 struct GameFoldersVO;
 struct GameMenuScreenChangedVO;
@@ -53,6 +54,7 @@ struct GameDownloadCompletedCommand {
 };
 
 struct GameDownloadFailedCommand {
+    const GameDownloadFailedVO& failure;
     GameListModel& gameList;
     const LobbyLocaleModel& locale;
     NotificationModel& notifications;

@@ -68,7 +68,7 @@ void ZipUtilService::downloadGame(std::string_view gameId) {
         if (prepared.value)
             requestPack();
         else
-            failDownload(prepared.error);
+            failDownload(prepared.error, prepared.cause);
     });
 }
 
@@ -93,7 +93,7 @@ void ZipUtilService::storeArchive(platform::HttpResponse response) {
         if (written.value)
             unpackArchive();
         else
-            failDownload(written.error);
+            failDownload(written.error, written.cause);
     });
 }
 
@@ -104,7 +104,7 @@ void ZipUtilService::unpackArchive() {
     };
     _unzipper.unpack(_download, archivePath(), unpackFolder(),
                      {.onComplete = [this] { install(); },
-                      .onError = [this](const std::string& error) { failUnpack(error); },
+                      .onError = [this](const std::string& error, std::error_code cause) { failUnpack(error, cause); },
                       .onProgress = onProgress});
 }
 
@@ -128,14 +128,14 @@ void ZipUtilService::reportProgress(double progress) {
     _progress.dispatch({.name = _gameInProgress, .progress = progress});
 }
 
-void ZipUtilService::failDownload(std::string_view cause) {
-    _logger.error("download error occurred with {}: {}", _gameInProgress, cause);
-    fail(GameDownloadFailedError::DOWNLOAD_ERROR);
+void ZipUtilService::failDownload(std::string_view error, std::error_code cause) {
+    _logger.error("download error occurred with {}: {}", _gameInProgress, error);
+    fail(platform::isDiskFull(cause) ? GameDownloadFailedError::DISK_FULL : GameDownloadFailedError::DOWNLOAD_ERROR);
 }
 
-void ZipUtilService::failUnpack(std::string_view cause) {
-    _logger.error("Unpacking {} failed: {}", _gameInProgress, cause);
-    fail(GameDownloadFailedError::UNZIP_ERROR);
+void ZipUtilService::failUnpack(std::string_view error, std::error_code cause) {
+    _logger.error("Unpacking {} failed: {}", _gameInProgress, error);
+    fail(platform::isDiskFull(cause) ? GameDownloadFailedError::DISK_FULL : GameDownloadFailedError::UNZIP_ERROR);
 }
 
 void ZipUtilService::fail(std::string_view error) {

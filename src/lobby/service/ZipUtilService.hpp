@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace korvane::core {
 class Logger;
@@ -63,8 +64,8 @@ private:
     void unpackArchive();
     void install();
     void reportProgress(double progress);
-    void failDownload(std::string_view cause);
-    void failUnpack(std::string_view cause);
+    void failDownload(std::string_view error, std::error_code cause = {});
+    void failUnpack(std::string_view error, std::error_code cause = {});
     void fail(std::string_view error);
     void discard(const std::filesystem::path& folder);
     void clearScratch();

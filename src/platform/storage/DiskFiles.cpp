@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <stdexcept>
+#include <system_error>
 
 namespace korvane::platform {
 namespace {
@@ -20,7 +20,7 @@ constexpr mode_t PRIVATE_FOLDER = S_IRWXU;
 
 void check(std::error_code error, std::string_view action, const Path& path) {
     if (error) {
-        throw std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()));
+        throw std::system_error(error, fmt::format("Cannot {} {}", action, path.string()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Workers.hpp"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace korvane::platform {
 namespace {
@@ -45,6 +46,12 @@ void listLater(const IFiles& files, Workers& workers, core::Scope& owner, const 
                std::function<void(Result<std::vector<FolderEntry>>)> onListed) {
     workers.run(
         owner, [&files, folder] { return files.list(folder); }, std::move(onListed));
+}
+
+bool isDiskFull(std::error_code cause) {
+    const std::error_condition condition = cause.default_error_condition();
+    return condition == std::errc::no_space_on_device ||
+           condition == std::error_condition(EDQUOT, std::generic_category());
 }
 
 bool staysInside(std::string_view relativePath) {

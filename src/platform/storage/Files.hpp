@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace korvane::core {
@@ -27,7 +28,8 @@ struct FolderEntry {
 };
 
 /// The device's files, by whole paths formed from one of the two roots. May be used on any thread.
-/// An operation that fails throws an error whose text names the path and the cause.
+/// An operation that fails throws an error whose text names the path and the cause: a `std::system_error` where the
+/// system refused it.
 class IFiles {
 public:
     virtual ~IFiles() = default;
@@ -66,6 +68,9 @@ std::vector<Path> filesBelow(const IFiles& files, const Path& path);
 /// Lists the folder off the main thread.
 void listLater(const IFiles& files, Workers& workers, core::Scope& owner, const Path& folder,
                std::function<void(Result<std::vector<FolderEntry>>)> onListed);
+
+/// Whether the system said that the disk, or the user's share of it, has no room left.
+bool isDiskFull(std::error_code cause);
 
 /// Whether a path from outside stays below the folder it is joined to: relative, and without "..", "\" or NUL.
 bool staysInside(std::string_view relativePath);

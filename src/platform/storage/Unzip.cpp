@@ -132,7 +132,7 @@ void Unzipper::unpack(core::Scope& owner, const Path& archive, const Path& folde
     const auto shared = std::make_shared<const UnzipHandlers>(std::move(handlers));
     _workers.runJob(owner, Unpacking{_files, archive, folder, limits, shared},
                     [shared](const Result<std::monostate>& result) {
-                        result.value ? shared->onComplete() : shared->onError(result.error);
+                        result.value ? shared->onComplete() : shared->onError(result.error, result.cause);
                     });
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <system_error>
 
 namespace korvane::platform {
 
@@ -17,7 +18,8 @@ struct UnzipLimits {
 
 struct UnzipHandlers {
     std::function<void()> onComplete;
-    std::function<void(const std::string& error)> onError;
+    /// `cause` is the system's code where the system refused, as for a full disk.
+    std::function<void(const std::string& error, std::error_code cause)> onError;
     /// Optional. In unpacked bytes; `total` is never 0.
     std::function<void(std::uint64_t done, std::uint64_t total)> onProgress;
 };

@@ -34,8 +34,9 @@ std::map<std::string, PackCheck::Sizes, std::less<>> unpackAll(World& world) {
     std::string failure;
     for (const std::string_view game : GAMES) {
         const std::string id(game);
-        unzipper.unpack(unpacking, world.store.assets.folder / "zip-games" / (id + ".zip"), unpacked.path(),
-                        {.onComplete = [] {}, .onError = [&](const std::string& error) { failure = error; }});
+        unzipper.unpack(
+            unpacking, world.store.assets.folder / "zip-games" / (id + ".zip"), unpacked.path(),
+            {.onComplete = [] {}, .onError = [&](const std::string& error, std::error_code) { failure = error; }});
         workers.finishAll();
         if (!failure.empty())
             throw std::runtime_error(fmt::format("Cannot unpack {}: {}", id, failure));

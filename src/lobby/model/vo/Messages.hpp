@@ -17,6 +17,7 @@ struct LobbyMessageID {
     static constexpr std::string_view FORCE_LOGOUT = "forceLogout";
     static constexpr std::string_view CONFIRM_DOWNLOAD = "downloadingGame";
     static constexpr std::string_view ERROR_GAME_DOWNLOAD_FAILED = "errorGameDownloadFailed";
+    static constexpr std::string_view ERROR_DISK_FULL = "errorDiskFull";
     static constexpr std::string_view POST_ON_WALL_READY = "postOnWallReady";
     static constexpr std::string_view INVITE_FRIEDS_READY = "inviteFriendsReady";
 };

@@ -45,6 +45,8 @@ struct ApplicationServiceKey {
 struct GameDownloadFailedError {
     static constexpr std::string_view DOWNLOAD_ERROR = "gameDownloadError";
     static constexpr std::string_view UNZIP_ERROR = "gameUnzipError";
+    /// While downloading or unpacking, whichever it was.
+    static constexpr std::string_view DISK_FULL = "gameDiskFull";
 };
 
 /// The two kinds of game.
