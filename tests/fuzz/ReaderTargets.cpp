@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -515,8 +516,12 @@ std::vector<std::string> replySamples(Resident& resident) {
     return seeds;
 }
 
-/// Layers as a list of layers is read: their records, and with a host, the effects of each.
-void readLayers(const std::vector<Json*>& layers, std::optional<ui::EffectHost> host, core::Logger& logger) {
+using LayerPass = std::function<void(std::vector<ui::UILayerVO>&)>;
+
+/// Layers as a list of layers is read: their records, and with a host, the effects of each, then what else `pass`
+/// does to the records.
+void readLayers(const std::vector<Json*>& layers, std::optional<ui::EffectHost> host, core::Logger& logger,
+                const LayerPass& pass = {}) {
     for (Json* layer : layers) {
         // Each is moved into a list of its own and back.
         Json list = Json::array();
@@ -524,6 +529,8 @@ void readLayers(const std::vector<Json*>& layers, std::optional<ui::EffectHost> 
         auto records = core::fromJson<std::vector<ui::UILayerVO>>(list);
         if (host)
             ui::readLayerEffects(records, list, *host, logger);
+        if (pass)
+            pass(records);
         *layer = std::move(list.front());
     }
 }
@@ -543,13 +550,19 @@ void readLobbyFiles(Resident& resident, std::string_view input) {
     std::vector<std::string> listed;
     if (changed("folderIndex"))
         core::fill(listed, core::at(*files.at("folderIndex"), "files"));
+    // The lobby puts its layers into the player's language before it builds a screen of them.
+    const LayerPass localise = [&](std::vector<ui::UILayerVO>& records) {
+        lobby::localiseLobbyLayers(records, harness.get<lobby::LobbyLocaleModel>(), assets);
+    };
     if (const auto layers = changes.layersChanged(files, "lobbyConfig", {"/config/ui/lobby", "/config/ui/gameMenu"})) {
-        readLayers(*layers, ui::EffectHost::LobbyLayer, harness.logger);
+        readLayers(*layers, ui::EffectHost::LobbyLayer, harness.logger, localise);
         return;
     }
     if (const auto boxes = changes.layersChanged(files, "lobbyConfig", {"/config/ui/notification"})) {
-        for (const Json* box : *boxes)
-            core::fromJson<lobby::UINotificationVO>(*box);
+        for (const Json* box : *boxes) {
+            auto record = core::fromJson<lobby::UINotificationVO>(*box);
+            localise(record.notificationUI);
+        }
         return;
     }
     // The lobby turns any error of these into a start-up that failed.
@@ -561,8 +574,10 @@ void readLobbyFiles(Resident& resident, std::string_view input) {
             commands.execute<lobby::ConfigureUISettingsCommand>(
                 lobby::UISettingsRef{harness.get<lobby::LobbyModel>().uiConfig.ui});
         }
-        if (changed("lobbyLocale"))
+        if (changed("lobbyLocale")) {
             commands.execute<lobby::ConfigureLobbyLocaleCommand>(&assets);
+            commands.execute<lobby::LocaliseLobbyLayersCommand>(&assets);
+        }
         if (changed("lobbySoundConfig")) {
             // The lobby configures its sounds once a start: what the last input's sounds registered goes first.
             dynamic_cast<lobby::SoundService&>(harness.get<lobby::ILobbySoundService>()).endGameService();

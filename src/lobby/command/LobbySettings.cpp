@@ -160,13 +160,18 @@ struct LayerLocaliser {
 
 } // namespace
 
+void localiseLobbyLayers(std::vector<ui::UILayerVO>& layers, const LobbyLocaleModel& locale,
+                         const engine::AssetManager& assets) {
+    std::ranges::for_each(layers,
+                          LayerLocaliser{.texts = locale.localeVO, .assets = assets, .suffix = "@" + locale.locale()});
+}
+
 void LocaliseLobbyLayersCommand::execute() const {
-    const LayerLocaliser localise{.texts = locale.localeVO, .assets = *assets, .suffix = "@" + locale.locale()};
     LobbyUIConfigVO& ui = lobby.uiConfig;
-    std::ranges::for_each(ui.lobby, localise);
-    std::ranges::for_each(ui.gameMenu, localise);
+    localiseLobbyLayers(ui.lobby, locale, *assets);
+    localiseLobbyLayers(ui.gameMenu, locale, *assets);
     for (UINotificationVO& box : ui.notification)
-        std::ranges::for_each(box.notificationUI, localise);
+        localiseLobbyLayers(box.notificationUI, locale, *assets);
 }
 
 void ConfigureLobbyLocaleCommand::execute() const {

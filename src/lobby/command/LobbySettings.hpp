@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace korvane::core {
 class CommandMap;
 class Logger;
@@ -11,6 +13,10 @@ class AssetManager;
 
 namespace korvane::net {
 class ISocketService;
+}
+
+namespace korvane::ui {
+struct UILayerVO;
 }
 
 namespace korvane::lobby {
@@ -57,6 +63,10 @@ struct LocaliseLobbyLayersCommand {
 
     void execute() const;
 };
+
+/// What `LocaliseLobbyLayersCommand` does to each of these layers and their children.
+void localiseLobbyLayers(std::vector<ui::UILayerVO>& layers, const LobbyLocaleModel& locale,
+                         const engine::AssetManager& assets);
 
 /// Takes the texts of the chosen language from the loaded files. Throws when they hold none.
 struct ConfigureLobbyLocaleCommand {
