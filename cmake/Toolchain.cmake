@@ -26,5 +26,6 @@ if(BRANNOCK_SANITIZE)
 endif()
 if(BRANNOCK_SANITIZE MATCHES fuzzer)
     target_compile_options(brannock_sanitizers INTERFACE
+        -fsanitize-coverage-allowlist=${CMAKE_CURRENT_LIST_DIR}/FuzzGuided.txt
         -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/FuzzCoverage.txt)
 endif()
