@@ -120,9 +120,12 @@ void damagePack(World& world, const std::string& game, int kind) {
         break;
     case 4:
         alterLayers([](Json& layers) {
+            // An earlier damage may have left the layers something other than a list of records.
+            if (!layers.is_array())
+                return;
             Json kept = Json::array();
             for (const Json& layer : layers)
-                if (!isOneOf(layer.value("name", ""), Layers::EXIT))
+                if (!layer.is_object() || !isOneOf(layer.value("name", ""), Layers::EXIT))
                     kept.push_back(layer);
             layers = kept;
         });
