@@ -9,6 +9,7 @@
 #include "lobby/model/LobbyModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
 #include "lobby/signal/Events.hpp"
+#include "net/model/UserModel.hpp"
 #include "net/service/Connectivity.hpp"
 #include "net/service/ExtensionNetworkInfoService.hpp"
 #include "net/service/SocketService.hpp"
@@ -184,20 +185,30 @@ TEST_F(Connection, ThePollIntervalCreepsUpToItsBoundAndStaysThere) {
     EXPECT_EQ(monitor().pollInterval(), 1500);
 }
 
-TEST_F(Connection, AutomaticLoginsLostWithTheConnectionEndOnTheStartScreen) {
-    useStandIns = true;
-    storeDefault("facebook", "facebookAutoLoginTrue");
+TEST_F(Connection, AnAutomaticLoginWhoseAnswerWasLostIsSentAgainOnTheNextConnection) {
     configureLobby([](Json& config) { config["lobby"]["autoLogin"] = {{"username", "demo"}, {"password", "demo"}}; });
-    for (const char* cmd : {"/login", "/login-facebook"})
-        server.alterReplies(cmd, [](Json& reply) { reply = nullptr; });
+    server.alterNextReply("/login", [](Json& reply) { reply = nullptr; });
+    expectWarning("No reply to /login came within 20 s");
+    allowWarning("ocket");
     start();
-    settle();
-    EXPECT_EQ(screen(), "");
-
-    server.dropConnection();
-    runUntil(screenIs("lobby"));
-    EXPECT_FALSE(engine().nativeOverlay().childByName("preloader"));
+    runUntil(screenIs("menu"), 40);
+    EXPECT_THAT(server.requestsOf("/login"), testing::SizeIs(2));
+    EXPECT_EQ(get<net::UserModel>().username, "demo");
+    EXPECT_THAT(server.requestsOf("/login-guest"), testing::IsEmpty());
     EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Connection, AnAutomaticLoginThatWasRefusedIsNotSentAgain) {
+    configureLobby([](Json& config) { config["lobby"]["autoLogin"] = {{"username", "demo"}, {"password", "wrong"}}; });
+    start();
+    runUntil(noticeIs(lobbyText("loginFailed")));
+    get<lobby::ShowNotification>().dispatch({});
+    const auto& connections = record<lobby::SocketServiceConnected>();
+    server.dropConnection();
+    runUntil([&] { return !connections.empty(); });
+    settle();
+    EXPECT_THAT(server.requestsOf("/login"), testing::SizeIs(1));
+    EXPECT_EQ(screen(), "lobby");
 }
 
 TEST_F(Connection, AReportUnderALiveSocketRepeatsAResumeOfferOrElseLiftsTheOverlay) {

@@ -9,6 +9,7 @@
 #include "net/command/Hello.hpp"
 #include "net/command/Login.hpp"
 #include "net/model/DeviceModel.hpp"
+#include "net/model/UserModel.hpp"
 #include "net/service/DeviceInfoService.hpp"
 #include "net/service/Pushes.hpp"
 #include "social/command/FacebookLogin.hpp"
@@ -24,11 +25,15 @@ void SocketServiceConnectedCommand::execute() const {
         return;
     }
     commands.execute<HelloCommand>();
-    // No hello reply will come to lift the overlay, and a login under way was lost with the connection.
-    if (!lobbyState.playerLoggedIn) {
-        notifications.hideLoadingIfShown();
+    if (lobbyState.playerLoggedIn)
+        return;
+    // No hello reply will come to lift the overlay, and a login under way was lost with the connection. The player
+    // did not ask for an automatic one, so it is asked for again rather than left to the start screen.
+    notifications.hideLoadingIfShown();
+    if (const auto& autoLogin = lobbyModel.autoLogin; autoLogin && user.automaticLoginOwed)
+        loginRequested.dispatch({.username = autoLogin->username, .password = autoLogin->password});
+    else
         commands.execute<RevealStartScreenCommand>();
-    }
 }
 
 void SendDeviceInfoCommand::execute() const {
@@ -39,8 +44,10 @@ void SendDeviceInfoCommand::execute() const {
 void DeviceTokenAvailableCommand::execute() const {
     commands.execute<HelloCommand>();
     commands.execute<social::StartSocialNetworkCommand>();
-    if (const auto& autoLogin = lobbyModel.autoLogin)
+    if (const auto& autoLogin = lobbyModel.autoLogin) {
+        user.automaticLoginOwed = true;
         loginRequested.dispatch({.username = autoLogin->username, .password = autoLogin->password});
+    }
 }
 
 } // namespace korvane::net

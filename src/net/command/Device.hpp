@@ -9,8 +9,11 @@ struct SocketServiceConnectedCommand {
     core::CommandMap& commands;
     IServerRequestedActionsService& serverActions;
     const DeviceModel& device;
+    const UserModel& user;
+    const lobby::LobbyModel& lobbyModel;
     const lobby::LobbyStateModel& lobbyState;
     lobby::NotificationModel& notifications;
+    lobby::LoginRequested& loginRequested;
 
     void execute() const;
 };
@@ -25,6 +28,7 @@ struct SendDeviceInfoCommand {
 /// Starts what waits for the token: the push listeners, and the automatic logins.
 struct DeviceTokenAvailableCommand {
     core::CommandMap& commands;
+    UserModel& user;
     const lobby::LobbyModel& lobbyModel;
     lobby::LoginRequested& loginRequested;
 

@@ -14,6 +14,7 @@ void UserModel::destroy() {
     userVO.reset();
     switchers.reset();
     csrf.clear();
+    automaticLoginOwed = false;
 }
 
 } // namespace korvane::net

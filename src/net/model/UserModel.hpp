@@ -20,6 +20,9 @@ public:
     std::optional<SwitchersVO> switchers; // from the hello reply until the logout
     std::string csrf;
     std::string loginType; // a LoginType; empty before the first player login
+    /// The configured automatic login went out and has had no answer yet: one lost with its connection is sent again
+    /// on the next.
+    bool automaticLoginOwed = false;
 
     const std::string& userType() const { return _userType; }
     /// Raises `LoginDataRecieved` every time.
