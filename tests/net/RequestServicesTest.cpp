@@ -5,6 +5,7 @@
 #include "net/service/Cashier.hpp"
 #include "net/service/HTTPWebService.hpp"
 #include "net/service/SocketReAuthService.hpp"
+#include "net/service/SocketService.hpp"
 #include "support/ClientTest.hpp"
 
 namespace korvane::test {
@@ -39,6 +40,23 @@ TEST_F(Cashier, APinIsAwaitedPastPushesAndAcrossTheLossThatItsRequestFound) {
     get<lobby::CashierPinRequested>().dispatch();
     settle();
     EXPECT_EQ(pins.size(), 1u);
+}
+
+TEST_F(Cashier, APinAskedForWithoutAConnectionIsBoundFromTheConnectionThatCarriesIt) {
+    logIn();
+    server.stop();
+    runUntil(noticeIs(lobbyText("noConnection")));
+    server.alterNextReply("/pin", [](Json& reply) { reply = nullptr; });
+    get<lobby::CashierPinRequested>().dispatch();
+    server.start();
+    runUntil(sends("/pin"));
+    const auto& losses = record<lobby::SocketDisconnected>();
+    run(19);
+    EXPECT_THAT(losses, IsEmpty());
+    expectWarning("No reply to /pin came within 20 s");
+    run(2);
+    EXPECT_THAT(losses, testing::SizeIs(1));
+    EXPECT_FALSE(get<net::ISocketService>().awaitsReply());
 }
 
 TEST_F(Cashier, TheObsoleteOneAsksTheServerForNothing) {
