@@ -211,6 +211,65 @@ TEST_F(Connection, AnAutomaticLoginThatWasRefusedIsNotSentAgain) {
     EXPECT_EQ(screen(), "lobby");
 }
 
+/// Attempts that get no answer, as from a server that takes the connection and then says nothing, or from a port
+/// whose queue is full.
+struct UnansweredAttempt : Connection, testing::WithParamInterface<TestServer::Unanswered> {
+    static constexpr double BOUND = 10;
+
+    void SetUp() override {
+        configureLobby([](Json& config) { config["secure"] = true; });
+        allowWarning("did not open within 10 s: the attempt counts as failed");
+    }
+
+    /// Runs while nothing is answered, and counts the attempts that the client gave up meanwhile.
+    std::size_t givenUpWithin(double seconds) {
+        const auto givenUp = [this] {
+            return std::ranges::count_if(warnings, [](const auto& line) { return core::contains(line, "did not"); });
+        };
+        const auto before = givenUp();
+        run(seconds);
+        return static_cast<std::size_t>(givenUp() - before);
+    }
+};
+
+TEST_P(UnansweredAttempt, IsGivenUpAtItsBoundAndTriedAgainUntilTheServerAnswersAtStartAndMidSession) {
+    server.unanswered = GetParam();
+    launch();
+    runUntil(screenIs("lobby"));
+    const auto& losses = record<lobby::SocketDisconnected>();
+    run(BOUND - 2);
+    EXPECT_THAT(losses, testing::IsEmpty());
+    EXPECT_TRUE(engine().nativeOverlay().childByName("preloader"));
+    EXPECT_EQ(givenUpWithin(3), 1u);
+    EXPECT_FALSE(engine().nativeOverlay().childByName("preloader"));
+    EXPECT_EQ(notice(), lobbyText("noConnection"));
+    // A held handshake is met again at each try; a dropped connect already by the check that comes before it.
+    const std::size_t tries = givenUpWithin(5 * BOUND);
+    if (GetParam() == TestServer::Unanswered::Handshakes)
+        EXPECT_GE(tries, 3u);
+    else
+        EXPECT_EQ(tries, 0u);
+    server.unanswered = TestServer::Unanswered::None;
+    runUntil(noticeIs(""), 3 * BOUND);
+    logInAsGuest();
+
+    server.unanswered = GetParam();
+    server.dropConnection();
+    runUntil(overlayShows());
+    run(5 * BOUND);
+    EXPECT_EQ(notice(), lobbyText("noConnection"));
+    server.unanswered = TestServer::Unanswered::None;
+    runUntil(sends("/hello"), 3 * BOUND);
+    runUntil(noticeIs(""));
+    EXPECT_EQ(screen(), "menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnansweredAttempt,
+                         testing::Values(TestServer::Unanswered::Handshakes, TestServer::Unanswered::Connects),
+                         [](const auto& test) {
+                             return test.param == TestServer::Unanswered::Handshakes ? "Handshake" : "Connect";
+                         });
+
 TEST_F(Connection, AReportUnderALiveSocketRepeatsAResumeOfferOrElseLiftsTheOverlay) {
     const auto afterReport = [this] {
         get<lobby::NotificationModel>().showLoading("wait");

@@ -22,7 +22,7 @@ struct TestServer::Link {
 
 class TestServer::Socket final : public platform::ISocket {
 public:
-    explicit Socket(TestServer& server) : _server(server) {}
+    Socket(TestServer& server, platform::Transport transport) : _server(server), _transport(transport) {}
     ~Socket() override { close(); }
 
     void connect(const std::string&, int) override {
@@ -62,6 +62,10 @@ private:
     void post(std::function<void()> event) { _server._inbox.post(_connection.guard(std::move(event))); }
 
     void finishConnecting() {
+        const Unanswered unanswered = _server.unanswered;
+        if (unanswered == Unanswered::Connects ||
+            (unanswered == Unanswered::Handshakes && _transport == platform::Transport::Tls))
+            return;
         if (!_server._listening || !_server._online) {
             close();
             failed.dispatch({.id = ECONNREFUSED, .text = "Connection refused"});
@@ -73,6 +77,7 @@ private:
     }
 
     TestServer& _server;
+    platform::Transport _transport;
     std::shared_ptr<Link> _link;
     LineBuffer _written;
     bool _inUse = false;
@@ -84,8 +89,8 @@ TestServer::TestServer(platform::Inbox& inbox, sandbox::SandboxOptions options)
 
 TestServer::~TestServer() = default;
 
-std::unique_ptr<platform::ISocket> TestServer::createSocket(platform::Transport) {
-    return std::make_unique<Socket>(*this);
+std::unique_ptr<platform::ISocket> TestServer::createSocket(platform::Transport transport) {
+    return std::make_unique<Socket>(*this, transport);
 }
 
 void TestServer::sendRaw(std::string bytes) {

@@ -63,6 +63,15 @@ public:
     /// Asked just before and just after each request reaches the sandbox, and each message the client. True closes
     /// the connection at that very point.
     std::function<bool()> cutsHere = [] { return false; };
+    /// Which connection attempts get no answer, from their start until the client gives them up.
+    enum class Unanswered {
+        None,
+        /// A TLS connection is taken, but its handshake never answered; plain ones, as the reachability checks', open.
+        Handshakes,
+        /// Every attempt, as where the port's packets are dropped.
+        Connects,
+    };
+    Unanswered unanswered = Unanswered::None;
     /// Drops the connections and refuses new ones. The sandbox keeps its accounts and tokens.
     void stop();
     void start() { _listening = true; }

@@ -8,6 +8,10 @@ class Logger;
 class TimerClock;
 } // namespace korvane::core
 
+namespace korvane::lobby {
+struct Config;
+}
+
 namespace korvane::platform {
 class INetwork;
 class ReachabilityMonitor;
@@ -32,7 +36,7 @@ public:
 
 class SocketConnectionService final : public ISocketConnectionService {
 public:
-    SocketConnectionService(platform::INetwork& network, core::TimerClock& timers,
+    SocketConnectionService(platform::INetwork& network, core::TimerClock& timers, const lobby::Config& config,
                             lobby::NetworkStatusChanged& networkStatus);
     ~SocketConnectionService() override;
 
@@ -50,6 +54,7 @@ private:
 
     platform::INetwork& _network;
     core::TimerClock& _timers;
+    const lobby::Config& _config;
     lobby::NetworkStatusChanged& _networkStatus;
     std::unique_ptr<platform::ReachabilityMonitor> _monitor;
     core::Scope _scope;

@@ -87,8 +87,10 @@ void SocketService::initializeService(std::string address, int port) {
 
 void SocketService::connectSocket() {
     _logger.debug("Connect Socket");
-    if (_socket && !connected() && !_address.empty() && _port != 0)
-        _socket->connect(_address, _port);
+    if (!_socket || connected() || _address.empty() || _port == 0 || _connecting.active())
+        return;
+    _socket->connect(_address, _port);
+    _connecting = _timers.after(_scope, _config.connectTimeout * MILLISECONDS, [this] { onConnectOverdue(); });
 }
 
 void SocketService::reconnectSocket() {
@@ -106,6 +108,7 @@ bool SocketService::connected() const {
 }
 
 void SocketService::onOpened() {
+    _connecting.cancel();
     _logger.debug("Socket Connection Opened");
     _socketConnected.dispatch();
     if (const auto held = std::exchange(_heldRequest, nullptr))
@@ -115,6 +118,14 @@ void SocketService::onOpened() {
         if (wait->active() && !wait->clock.active() && connected())
             startClock(wait);
     }
+}
+
+void SocketService::onConnectOverdue() {
+    _connecting.cancel();
+    _logger.warn("The connection to {}:{} did not open within {} s: the attempt counts as failed", _address, _port,
+                 core::shortestText(_config.connectTimeout));
+    _socket->close();
+    reportLoss();
 }
 
 void SocketService::onReceived(const std::string& bytes) {
@@ -155,11 +166,13 @@ void SocketService::queueMessage(std::string_view line) {
 }
 
 void SocketService::onClosed() {
+    _connecting.cancel();
     _logger.debug("SOCKET CLOSED ");
     reportLoss();
 }
 
 void SocketService::onFailed(const platform::NetworkError& error) {
+    _connecting.cancel();
     const bool security = error.kind == platform::NetworkError::Kind::Security;
     const std::string_view heading = security ? "SECURITY SOCKET ERROR" : "IO SOCKET ERROR";
     _logger.debug("{}", heading);

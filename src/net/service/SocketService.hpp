@@ -52,7 +52,8 @@ public:
     virtual bool awaitsReply() const = 0;
 
     virtual void initializeService(std::string address, int port) = 0;
-    /// Does nothing while connected, or without an address and a port. The outcome always comes later.
+    /// Does nothing while connecting or connected, or without an address and a port. The outcome always comes later:
+    /// an attempt that has not opened after `Config::connectTimeout` seconds is given up and fails as a lost one.
     virtual void connectSocket() = 0;
     /// A close made by the client raises no `SocketDisconnected`.
     virtual void reconnectSocket() = 0;
@@ -80,6 +81,7 @@ private:
     class Wait;
 
     void onOpened();
+    void onConnectOverdue();
     void onReceived(const std::string& bytes);
     void onClosed();
     void onFailed(const platform::NetworkError& error);
@@ -106,6 +108,8 @@ private:
     LineBuffer _buffer;
     core::SharedJson _heldRequest;
     std::vector<std::shared_ptr<Wait>> _waits;
+    /// The bound of the attempt under way; active while one is.
+    core::Subscription _connecting;
     core::Scope _scope;
 };
 

@@ -22,15 +22,24 @@ void ReachabilityMonitor::start() {
 void ReachabilityMonitor::stop() {
     _running = false;
     _nextCheck.clear();
+    _checkBound.cancel();
     _socket->close();
 }
 
 void ReachabilityMonitor::scheduleCheck() {
     _nextCheck.clear();
-    _timers.after(_nextCheck, pollInterval, [this] { _socket->connect(_host, _port); });
+    _timers.after(_nextCheck, pollInterval, [this] { check(); });
+}
+
+void ReachabilityMonitor::check() {
+    _socket->connect(_host, _port);
+    if (checkTimeout > 0) {
+        _checkBound = _timers.after(_scope, checkTimeout, [this] { finishCheck(false); });
+    }
 }
 
 void ReachabilityMonitor::finishCheck(bool available) {
+    _checkBound.cancel();
     _socket->close();
     _available = available;
     // Before the report, so that a listener that throws does not end the watch; after it, for a changed interval.

@@ -27,6 +27,9 @@ public:
     core::Signal<bool> statusReported;
     /// Milliseconds from the end of one check to the start of the next.
     int pollInterval = DEFAULT_POLL_INTERVAL;
+    /// Milliseconds after which a check that has not connected finds the host unavailable, as where its packets are
+    /// dropped; 0 waits as long as the system does.
+    int checkTimeout = 0;
 
     /// The first check comes one interval later, so that a server which accepts and drops us is not hammered.
     /// Does nothing while running.
@@ -38,6 +41,7 @@ public:
 
 private:
     void scheduleCheck();
+    void check();
     void finishCheck(bool available);
 
     core::TimerClock& _timers;
@@ -47,6 +51,7 @@ private:
     bool _running = false;
     bool _available = false;
     core::Scope _nextCheck;
+    core::Subscription _checkBound;
     core::Scope _scope;
 };
 
