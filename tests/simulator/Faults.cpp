@@ -201,7 +201,7 @@ void Faults::strike() {
         {30, &Faults::stretchFrame},      {15, &Faults::minimise},          {1, &Faults::restartClient},
         {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},       {2, &Faults::fillDisk},
         {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},         {2, &Faults::damagePack},
-        {3, &Faults::loseStoreAnswer},    {2, &Faults::nameNoTransactions},
+        {3, &Faults::loseStoreAnswer},    {2, &Faults::nameNoTransactions}, {2, &Faults::leaveAttemptsUnanswered},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
@@ -292,6 +292,17 @@ void Faults::fallSilent() {
 void Faults::stopServer() {
     _world.server.stop();
     lasting("server stopped", LONGEST_OUTAGE, [this] { _world.server.start(); });
+}
+
+void Faults::leaveAttemptsUnanswered() {
+    using Unanswered = TestServer::Unanswered;
+    TestServer& server = _world.server;
+    const bool handshakes = _chance.oneIn(2);
+    server.unanswered = handshakes ? Unanswered::Handshakes : Unanswered::Connects;
+    lasting(handshakes ? "handshakes held" : "connects dropped", LONGEST_OUTAGE,
+            [&server] { server.unanswered = Unanswered::None; });
+    if (_chance.oneIn(2))
+        cutConnection();
 }
 
 void Faults::goOffline() {

@@ -36,6 +36,8 @@ private:
     void loseReply();
     void loseRequest();
     void stopServer();
+    /// The server holds each TLS handshake, or its port's queue is full, so that connections never open.
+    void leaveAttemptsUnanswered();
     void goOffline();
     void delayStore();
     /// The reply to the next request, or to the next one of a kind that the client waits for, never comes, though the

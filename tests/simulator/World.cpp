@@ -34,6 +34,8 @@ World::World(std::uint64_t seed) : Harness(seed), chance(~seed) {
     // The player can buy credit, and log in through the social network.
     useStandIns = true;
     journal.foreign.insert(dataFolder.path().string());
+    // Over TLS, so that the server can hold a handshake while the reachability checks, which are plain, get through.
+    configureLobby([](Json& config) { config["secure"] = true; });
     listenToTraffic();
 }
 
