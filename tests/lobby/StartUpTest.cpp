@@ -26,6 +26,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// What the player reads when the start-up stops, in English.
+constexpr std::string_view DAMAGED = "Brannock cannot start: one of its files is missing or damaged.";
+
 class StartUp : public test::ClientTest {
 protected:
     void expectStop(std::string_view notice, const std::string& cause) {
@@ -142,28 +145,105 @@ TEST_F(StartUp, NamesTheNeededKeyThatIsMissing) {
           "currency", "remoteAssetURL"}) {
         store.restore(StorePath::LOBBY_CONFIG);
         configureLobby([&](Json& config) { config[Json::json_pointer("/" + key)] = nullptr; });
-        expectStop(StartUpFailureVO::DAMAGED, '"' + core::replacedAll(key, "/", ".") + '"');
+        expectStop(DAMAGED, '"' + core::replacedAll(key, "/", ".") + '"');
     }
     for (const std::string key : {"width", "scaleTextures"}) {
         store.restore(StorePath::LOBBY_CONFIG);
         configureLobby([&](Json& config) { config["ui"]["ui"].erase(key); });
-        expectStop(StartUpFailureVO::DAMAGED, key);
+        expectStop(DAMAGED, key);
     }
 }
 
 TEST_F(StartUp, NeverStopsWithoutAWord) {
     configureLobby([](Json& config) { config["ui"]["ui"]["forceScaleTexture"] = 3; });
-    expectStop(StartUpFailureVO::DAMAGED, "tlas");
+    expectStop(DAMAGED, "tlas");
     store.remove(StorePath::lobbyLocale("eng"));
-    expectStop(StartUpFailureVO::DAMAGED, " there is no valid locale object for locale: eng");
+    expectStop(DAMAGED, " there is no valid locale object for locale: eng");
     store.put(StorePath::LOBBY_CONFIG, "<html>");
-    expectStop(StartUpFailureVO::DAMAGED, "lobby json has errors");
+    expectStop(DAMAGED, "lobby json has errors");
     for (const std::string index : {"{}", "<html>", "{\"files\": 7}"}) {
         store.put(StorePath::FOLDER_INDEX, index);
-        expectStop(StartUpFailureVO::DAMAGED, settings.config.folderIndexUrl);
+        expectStop(DAMAGED, settings.config.folderIndexUrl);
     }
     store.remove(StorePath::FOLDER_INDEX);
-    expectStop(StartUpFailureVO::UNREACHABLE, settings.config.folderIndexUrl);
+    expectStop(DAMAGED, settings.config.folderIndexUrl);
+}
+
+TEST_F(StartUp, AFailureThatMayPassIsTriedAgainWithAGrowingPauseAndThenLeftToThePlayer) {
+    using platform::HttpResponse;
+    using platform::NetworkError;
+    struct Case {
+        std::string path;
+        HttpResponse response;
+    };
+    const Case cases[] = {
+        {std::string(StorePath::FOLDER_INDEX),
+         {.status = 503, .error = NetworkError{.id = 503, .text = "HTTP status 503"}}},
+        {std::string(StorePath::LOBBY_CONFIG),
+         {.error = NetworkError{.id = 28, .text = "Operation timed out after 60000 ms"}}},
+        {StorePath::lobbyLocale("eng"), {.error = NetworkError{.id = 7, .text = "Couldn't connect to server"}}},
+    };
+    expectWarning("The start-up begins again in 2 s");
+    allowWarning("The start-up begins again in");
+    allowWarning("LOADER ERROR");
+    allowWarning("Start-up stopped until the player tries again");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        store.respond(c.path, c.response);
+        store.requests.clear();
+        launch();
+        std::vector<double> pauses;
+        double waited = 0;
+        const auto asked = [&] {
+            return std::ranges::count_if(store.requests,
+                                         [&](const auto& request) { return request.url.ends_with(c.path); });
+        };
+        while (!find(std::string(StartUpFailedCommand::NOTICE_NAME)) && waited < PATIENCE) {
+            const auto before = asked();
+            step();
+            waited += FRAME;
+            if (asked() > before)
+                pauses.push_back(waited);
+        }
+        ASSERT_THAT(pauses, SizeIs(4));
+        for (std::size_t retry = 1; retry < pauses.size(); ++retry)
+            EXPECT_NEAR(pauses[retry] - pauses[retry - 1], 1 << retry, 0.5) << retry;
+        EXPECT_THAT(textOf(StartUpFailedCommand::NOTICE_NAME), HasSubstr("out of reach"));
+        EXPECT_EQ(screen(), "");
+
+        // The player's word begins it again, and this time all comes.
+        store.restore(c.path);
+        tap(StartUpFailedCommand::RETRY_NAME);
+        EXPECT_FALSE(find(std::string(StartUpFailedCommand::NOTICE_NAME)));
+        runUntil(screenIs("lobby"));
+        quit();
+    }
+}
+
+TEST_F(StartUp, AFileThatComesOnASecondTryCostsOnlyThePause) {
+    expectWarning("The start-up begins again in 2 s, since a file did not arrive");
+    allowWarning("LOADER ERROR");
+    store.respond(StorePath::LOBBY_CONFIG,
+                  {.status = 502, .error = platform::NetworkError{.id = 502, .text = "HTTP status 502"}});
+    launch();
+    run(1);
+    store.restore(StorePath::LOBBY_CONFIG);
+    start();
+    EXPECT_EQ(screen(), "lobby");
+    EXPECT_FALSE(find(std::string(StartUpFailedCommand::NOTICE_NAME)));
+}
+
+TEST_F(StartUp, TellsOfAStopInThePlayersLanguage) {
+    start();
+    get<LobbyLocaleModel>().setLocale("de");
+    quit();
+    store.respond(StorePath::FOLDER_INDEX, {.error = platform::NetworkError{.id = 7, .text = "Couldn't connect"}});
+    allowWarning("The start-up begins again");
+    allowWarning("Start-up stopped");
+    launch();
+    runUntil(shows(std::string(StartUpFailedCommand::NOTICE_NAME)));
+    EXPECT_EQ(textOf(StartUpFailedCommand::NOTICE_NAME),
+              "Brannock ist nicht erreichbar. Prüfe deine Verbindung und versuche es noch einmal.\nNOCHMAL VERSUCHEN");
 }
 
 TEST(TextureScale, IsTheLargestThatFitsOrElseTheSmallest) {

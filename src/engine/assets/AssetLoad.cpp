@@ -19,7 +19,7 @@ void download(const AssetReader& reader, core::Scope& owner, const std::string& 
     auto decode = [&workers = reader.workers, &owner, kind, budget, done = std::move(done),
                    unreached = std::move(unreached)](platform::HttpResponse response) {
         if (response.error) {
-            if (unreached)
+            if (unreached && platform::mayPass(response))
                 unreached();
             return failLater(workers, owner, response.error->text, done);
         }
@@ -108,7 +108,7 @@ void AssetLoad::onRead(std::size_t index, platform::Result<AssetContent> result)
     } else {
         if (_unreached[index])
             tell(_handlers.onUnreached, _sources[index].location);
-        fail({_sources[index], result.error});
+        fail({_sources[index], result.error, _unreached[index]});
     }
 
     if (++_readCount < _sources.size())

@@ -36,8 +36,8 @@ struct LoadHandlers {
     std::function<void(double ratio)> onProgress;
     /// Once for each file that fails, with its path or address and the cause.
     std::function<void(const std::string& error)> onError;
-    /// Optional. Once for each remote file that did not arrive, with its address, before its `onError`. A file that
-    /// arrives and cannot be read is not among them.
+    /// Optional. Once for each remote file that did not arrive for a cause that may pass (`platform::mayPass`), with
+    /// its address, before its `onError`. A file that is missing, or arrives and cannot be read, is not among them.
     std::function<void(const std::string& address)> onUnreached;
 };
 

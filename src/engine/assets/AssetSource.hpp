@@ -25,6 +25,8 @@ struct AssetSource {
 struct LoadFailure {
     AssetSource source;
     std::string cause;
+    /// A remote file that did not arrive, for a cause that may pass.
+    bool unreached = false;
 
     std::string text() const { return source.failure(cause); }
 };

@@ -16,6 +16,10 @@ namespace korvane::net {
 class INetworkInfoService;
 }
 
+namespace korvane::platform {
+class IFiles;
+}
+
 /// The way from the root view's creation to the loaded lobby: the folder index, the remote files that it lists, and
 /// the packaged assets. An error on the way ends in `StartUpFailedCommand`.
 namespace korvane::lobby {
@@ -24,6 +28,7 @@ class IApplicationRaterService;
 class IApplicationService;
 class ILobbyLoaderService;
 class IZipUtilService;
+class LobbyLocaleModel;
 class LobbyModel;
 class LobbyStateModel;
 class StageListenerService;
@@ -90,25 +95,57 @@ struct InitializeServicesAfterAssetManagerFinishedCommand {
 };
 
 struct StartUpFailureVO {
-    static constexpr std::string_view UNREACHABLE = "Brannock is out of reach. Check your connection and start again.";
-    static constexpr std::string_view DAMAGED = "Brannock cannot start: one of its files is missing or damaged.";
+    enum class Kind {
+        /// A file is missing or cannot be read: the start-up goes no further.
+        Damaged,
+        /// A file did not arrive for a cause that may pass, such as a refused connection, a time-out or a 5xx.
+        Unreached,
+    };
 
-    /// What the player reads.
-    std::string_view notice;
+    Kind kind = Kind::Damaged;
     /// What the log says, with the address or key at fault.
     std::string cause;
 };
 
-/// Logs why start-up has stopped, and tells the player over the start picture.
-struct StartUpFailedCommand {
-    /// The name of the notice on the native overlay.
-    static constexpr std::string_view NOTICE_NAME = "startUpFailure";
+/// Begins the start-up again after a failure that may pass, a few times with a growing pause; then it is the player's
+/// to ask.
+struct StartUpUnreachedCommand {
+    static constexpr int RETRIES = 3;
+    /// In seconds; each later pause is twice the one before.
+    static constexpr double FIRST_PAUSE = 2;
 
     const StartUpFailureVO& failure;
+    core::CommandMap& commands;
     core::Logger& logger;
     engine::Engine& engine;
+    LobbyStateModel& state;
 
     void execute() const;
+};
+
+/// Logs why start-up has stopped, and tells the player over the start picture, in their language. After a failure
+/// that may pass, a button begins the start-up again.
+struct StartUpFailedCommand {
+    /// The names of the notice on the native overlay, and of its button.
+    static constexpr std::string_view NOTICE_NAME = "startUpFailure";
+    static constexpr std::string_view RETRY_NAME = "startUpRetry";
+    /// The notices' texts in each language, below the install root. They are built in, as the lobby's own texts are
+    /// fetched at start.
+    static constexpr std::string_view TEXTS = "assets/preloader/startUp.json";
+
+    const StartUpFailureVO& failure;
+    core::CommandMap& commands;
+    core::Logger& logger;
+    engine::Engine& engine;
+    const platform::IFiles& files;
+    const LobbyLocaleModel& locale;
+    LobbyStateModel& state;
+
+    void execute() const;
+
+private:
+    /// The text of that id in the player's language, or else in English.
+    std::string text(std::string_view id) const;
 };
 
 } // namespace korvane::lobby

@@ -18,8 +18,10 @@ public:
         : _logger(logger), _initializeViews(initializeViews), _lobbyInitialized(lobbyInitialized) {}
 
     bool playerLoggedIn = false;
-    /// Owns the load of the folder index.
+    /// Owns the load of the folder index, and the pause before the start-up begins again.
     core::Scope startUp;
+    /// How often the start-up has begun again by itself since it last began at the player's word.
+    int startUpRetries = 0;
 
     /// Each counts once; a repeat is only a warning.
     void setAssetsLoaded();

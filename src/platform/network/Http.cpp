@@ -22,6 +22,20 @@ std::string escaped(std::string_view text) {
 
 } // namespace
 
+bool mayPass(const HttpResponse& response) {
+    constexpr int REQUEST_TIMEOUT = 408;
+    constexpr int TOO_MANY_REQUESTS = 429;
+    constexpr int SERVER_ERRORS = 5;
+    if (!response.error) {
+        return false;
+    }
+    if (response.status == 0) {
+        return response.error->kind == NetworkError::Kind::Io;
+    }
+    return response.status == REQUEST_TIMEOUT || response.status == TOO_MANY_REQUESTS ||
+           response.status / 100 == SERVER_ERRORS;
+}
+
 bool isWebAddress(std::string_view address) {
     const std::string start = core::upperCase(address.substr(0, std::string_view("https://").size()));
     return start.starts_with("HTTP://") || start.starts_with("HTTPS://");
