@@ -60,6 +60,7 @@ TEST_F(Certificates, AGameServerWithABadOneIsToldNothing) {
 
 TEST_F(Certificates, AnAssetStoreWithABadOneIsAskedNothing) {
     allowWarning("Start-up stopped");
+    allowWarning("The start-up begins again");
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.cause);
         warnings.clear();

@@ -29,10 +29,7 @@ bool mayPass(const HttpResponse& response) {
     if (!response.error) {
         return false;
     }
-    if (response.status == 0) {
-        return response.error->kind == NetworkError::Kind::Io;
-    }
-    return response.status == REQUEST_TIMEOUT || response.status == TOO_MANY_REQUESTS ||
+    return response.status == 0 || response.status == REQUEST_TIMEOUT || response.status == TOO_MANY_REQUESTS ||
            response.status / 100 == SERVER_ERRORS;
 }
 

@@ -57,8 +57,9 @@ public:
     virtual void send(core::Scope& owner, HttpRequest request, HttpHandlers handlers) = 0;
 };
 
-/// Whether a request that failed may succeed when it is sent again: no reply came, as for a refused connection or a
-/// time-out, or the server said to come back later (408, 429 or 5xx). A certificate that is not trusted does not pass.
+/// Whether a request that failed may succeed when it is sent again: no reply came, as for a refused connection, a
+/// time-out or a certificate that is not trusted (perhaps a network's sign-in page), or the server said to come back
+/// later (408, 429 or 5xx).
 bool mayPass(const HttpResponse& response);
 
 /// Whether the address begins with "http://" or "https://", in either case.
