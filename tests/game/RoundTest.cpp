@@ -207,6 +207,7 @@ TEST_F(SlotRound, AutoPlaySwitchedOffDuringItsDelayStakesNothingMoreAndEntersIdl
     spin("loss");
     const auto& idles = record<GameIdle>();
     raise<baseGame::AutoPlayClicked>();
+    EXPECT_EQ(infoBar.back(), "GAMEIDLE") << "at once, not when the next automatic spin would have started";
     run(3);
     EXPECT_EQ(sent(SPIN), 1);
     EXPECT_THAT(idles, SizeIs(1));

@@ -143,6 +143,27 @@ TEST_F(SlotAutoPlay, StopsInFreeSpinsWhileTheWayOutStaysShut) {
     leaveAtTheNextRest();
 }
 
+// Stopped in the round that awards a series, or in the series, auto play stays off until the series has ended.
+TEST_F(SlotAutoPlay, CannotBeSwitchedOnAgainInASeriesOfFreeSpins) {
+    for (const bool inTheSeries : {false, true}) {
+        SCOPED_TRACE(inTheSeries);
+        enterGame("brisqen");
+        server.requests.clear();
+        force("freeSpins");
+        tap("buttonAutoPlay");
+        reach(State::GAME_STARTED);
+        if (!inTheSeries)
+            stopAutoPlay();
+        runUntil([this] { return !server.requestsOf("/slotgame/freespin").empty(); }, 5 * PATIENCE);
+        if (inTheSeries)
+            stopAutoPlay();
+        EXPECT_THAT(usable(), IsEmpty());
+        tap("buttonAutoPlay");
+        EXPECT_FALSE(autoPlays());
+        leaveAtTheNextRest();
+    }
+}
+
 TEST_F(SlotAutoPlay, EndsWithTheCreditThatAPushTakesAway) {
     enterGame("quillora");
     force("loss");

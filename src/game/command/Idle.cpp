@@ -5,6 +5,7 @@
 #include "bingoGame/signal/SharedEvents.hpp"
 #include "game/model/FreeSpinModel.hpp"
 #include "game/model/GameLocaleModel.hpp"
+#include "game/model/vo/SlotGameState.hpp"
 #include "game/signal/CreditEvents.hpp"
 #include "game/signal/InputEvents.hpp"
 #include "lobby/model/CreditModel.hpp"
@@ -12,6 +13,11 @@
 #include "platform/system/System.hpp"
 
 namespace korvane::game {
+
+void restartSlotIdle(baseGame::IBaseGameStateModel& state) {
+    state.changeState(SlotGameState::RESTART_GAME_IDLE, 0);
+    state.changeState(SlotGameState::GAME_IDLE, 0);
+}
 
 bool outOfCredits(const lobby::CreditModel& credits, const FreeSpinModel& freeSpins) {
     return credits.maxTotalBet() == 0 && !freeSpins.active();
@@ -44,13 +50,19 @@ void SetKeepAwakeCommand::execute() const {
 }
 
 void AutoPlayClickedCommand::execute() const {
-    state.setAutoPlay(!state.autoPlay());
-    if (!state.autoPlay())
+    if (!state.autoPlay() && freeSpins.active())
         return;
-    if (state.name() == baseGame::GameStateModelName::SLOT)
+    state.setAutoPlay(!state.autoPlay());
+    const bool slot = state.name() == baseGame::GameStateModelName::SLOT;
+    if (state.autoPlay() && slot) {
         slotStartClicked.dispatch();
-    else
+    } else if (state.autoPlay()) {
         bingoStartClicked.dispatch();
+    } else if (slot && state.state() == SlotGameState::GAME_IDLE && !freeSpins.active()) {
+        // Stopped at the rest before the next automatic spin, which the info bar announces, the idle starts again at
+        // once and says that the player decides, rather than at the end of the wait.
+        restartSlotIdle(state);
+    }
 }
 
 } // namespace korvane::game

@@ -27,6 +27,10 @@ struct StartClicked;
 
 // What both kinds of game do between rounds.
 
+/// Leaves a slot game's idle and enters it again inside the call, so that the screen and the idle's decision are
+/// brought up to date.
+void restartSlotIdle(baseGame::IBaseGameStateModel& state);
+
 /// Whether no bet is affordable and no free spins run. The info bar then says so, and should go on saying it.
 bool outOfCredits(const lobby::CreditModel& credits, const FreeSpinModel& freeSpins);
 
@@ -49,9 +53,10 @@ struct SetKeepAwakeCommand {
     void execute() const;
 };
 
-/// Switches auto play over. Switching it on also presses start.
+/// Switches auto play over. Switching it on also presses start, and is refused while a series of free spins runs.
 struct AutoPlayClickedCommand {
     baseGame::IBaseGameStateModel& state;
+    const FreeSpinModel& freeSpins;
     StartClicked& slotStartClicked;
     bingoGame::BingoStartClicked& bingoStartClicked;
 

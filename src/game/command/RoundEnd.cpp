@@ -25,12 +25,6 @@ namespace {
 /// The count that closes a series of free spins is this many seconds shorter.
 constexpr double SERIES_COUNT_LEAD = 0.1;
 
-/// Leaves idle and enters it again inside the call, so that the screen and the idle's decision are brought up to date.
-void restartIdle(ISlotGameStateModel& state) {
-    state.changeState(SlotGameState::RESTART_GAME_IDLE, 0);
-    state.changeState(SlotGameState::GAME_IDLE, 0);
-}
-
 } // namespace
 
 void TransitionFromPaylinesCommand::execute() const {
@@ -81,7 +75,7 @@ bool SlotGameIdleCommand::pickUpInterruptedPlay() const {
     } else if (freeSpins.active() && freeSpins.lastFreeSpin()) {
         // Also after a plain init: a series that is played out must not start a paid spin by itself.
         freeSpins.endFS();
-        restartIdle(state);
+        restartSlotIdle(state);
     } else {
         return false;
     }
@@ -114,7 +108,7 @@ void HandleSlotAutoPlayCommand::execute() const {
         if (state.autoPlay())
             commands.execute<StartSpinCommand>();
         else
-            restartIdle(state);
+            restartSlotIdle(state);
     });
 }
 

@@ -102,7 +102,8 @@ void SlotControls::showSoundOff() {
         toggle->setToggled(toggle->name != Name::BACKGROUND_SOUND);
 }
 
-// Whatever the phase, auto play that is on can be switched off: its button is the one way to stop the stakes.
+// Whatever the phase, auto play that is on can be switched off: its button is the one way to stop the stakes. Stopped
+// in a paid round, it may be switched on again for the next; stopped in a series of free spins, it may not.
 void SlotControls::setAutoPlay(bool active) {
     _autoPlay = active;
     if (_autoPlayToggle)
@@ -111,6 +112,14 @@ void SlotControls::setAutoPlay(bool active) {
         setEnabled({Name::AUTO_PLAY}, true);
     else if (_idle)
         gameIdle();
+    else if (_freeSpins)
+        enableAutoPlay(false);
+}
+
+void SlotControls::setFreeSpins(bool active) {
+    _freeSpins = active;
+    if (active)
+        enableAutoPlay(false);
 }
 
 void SlotControls::startGame() {

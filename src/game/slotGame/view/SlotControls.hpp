@@ -48,7 +48,9 @@ class SlotControls {
 public:
     SlotControls(core::Logger& logger, SlotInput& input) : _logger(logger), _input(input) {}
 
-    bool freeSpins = false;
+    /// Whether a series of free spins runs, from the moment that it is known. Auto play cannot be switched on then.
+    void setFreeSpins(bool active);
+    bool freeSpins() const { return _freeSpins; }
 
     /// Both know a control by its name.
     void addButton(const std::shared_ptr<engine::Button>& button);
@@ -83,7 +85,7 @@ private:
     void lockForRound();
     /// Auto play that is on keeps its button, which stops it.
     void enableAutoPlay(bool enabled) const;
-    bool playsByItself() const { return _autoPlay || freeSpins; }
+    bool playsByItself() const { return _autoPlay || _freeSpins; }
 
     core::Logger& _logger;
     SlotInput& _input;
@@ -93,6 +95,7 @@ private:
     std::shared_ptr<ui::ToggleButton> _autoPlayToggle;
     std::vector<int> _heldKeys;
     bool _autoPlay = false;
+    bool _freeSpins = false;
     bool _idle = false;
     core::Scope _scope;
 };

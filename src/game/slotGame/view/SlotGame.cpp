@@ -51,7 +51,7 @@ void SlotGame::gameIdle() {
 }
 
 void SlotGame::applyLook() {
-    const bool freeSpins = _controls.freeSpins;
+    const bool freeSpins = _controls.freeSpins();
     if (!switchBackgrounds(freeSpins))
         return;
 

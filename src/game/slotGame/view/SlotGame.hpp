@@ -84,7 +84,7 @@ public:
     void destroy() override;
 
     void setAutoPlay(bool active) override { _controls.setAutoPlay(active); }
-    void freeSpinActive(bool active) override { _controls.freeSpins = active; }
+    void freeSpinActive(bool active) override { _controls.setFreeSpins(active); }
 
     void gameIdle() override;
     void freeSpinResumed() override;
