@@ -9,7 +9,10 @@
 #include "game/signal/ReelEvents.hpp"
 #include "game/signal/StateEvents.hpp"
 #include "lobby/model/CreditModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
 #include "scenarios/SlotPlay.hpp"
+
+#include <set>
 
 namespace korvane::test {
 namespace {
@@ -201,6 +204,40 @@ TEST_F(Kestamor, StopsATouchedReelFirstExpandsItsWildsAndPlaysItsCardsAsVideos) 
         EXPECT_FALSE(find("deckHolder/heart"));
         run(1);
     }
+}
+
+using GameFault = SlotPlay;
+
+// Sent back to the menu without a word, the player could not tell a fault of the game from one of the connection.
+TEST_F(GameFault, AGameEndedByAReplyThatCannotBePlayedSaysWhyInThePlayersLanguage) {
+    const Alteration faults[] = {
+        [](Json& reply) {
+            reply = {{"cmd", "/slotgame/spin"}, {"result", 400}, {"result_description", "bad request"}};
+        },
+        [](Json& reply) { reply["data"]["response"]["creditsObject"]["totalWin"] = std::int64_t{1} << 62; },
+    };
+    expectWarning("The reply to /slotgame/spin cannot be applied");
+    std::set<std::string> notices;
+    for (const char* locale : {"eng", "de", "hr"}) {
+        if (running())
+            quit();
+        launch();
+        get<lobby::LobbyLocaleModel>().setLocale(locale);
+        start();
+        for (const auto& fault : faults) {
+            enterGame("quillora");
+            server.alterNextReply("/slotgame/spin", fault);
+            tap("buttonStart");
+            runUntil(screenIs("menu"));
+            runUntil(shows("notificationMessage"));
+            const std::string shown = textOf("notificationText");
+            EXPECT_THAT(shown, HasSubstr(get<lobby::LobbyLocaleModel>().getGameNameForID("quillora"))) << locale;
+            EXPECT_THAT(shown, testing::Not(HasSubstr("%"))) << locale;
+            notices.insert(shown);
+            tap("buttonClosePopUp");
+        }
+    }
+    EXPECT_THAT(notices, SizeIs(3));
 }
 
 using SlotDeposit = SlotPlay;

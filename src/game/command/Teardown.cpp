@@ -58,7 +58,13 @@ void DestroyGameCommand::execute() const {
 
 void AbortGameCommand::execute() const {
     logger.error("{}", abort.reason);
+    if (!gameManager.currentGame())
+        return;
+    const bool packTakenAway = state && state->packUnusable;
+    const std::string notice = lobbyLocale.getMessageAboutGame(abort.notice, gameManager.currentGame()->name);
     commands.execute<DestroyGameCommand>(DestroyGameVO{.force = true, .sendExitGame = abort.sendExitGame});
+    if (!packTakenAway)
+        notifications.showNotificationMessage(notice);
 }
 
 void SlotGameExitClickedCommand::execute() const {

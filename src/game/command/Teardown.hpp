@@ -50,11 +50,16 @@ struct DestroyGameCommand {
     void execute() const;
 };
 
-/// Logs why the game cannot go on, and tears it down by force.
+/// Logs why the game cannot go on, tears it down by force, and tells the player why they are back in the menu, unless
+/// its pack is taken away, which says so itself.
 struct AbortGameCommand {
     const AbortGameVO& abort;
     core::Logger& logger;
     core::CommandMap& commands;
+    const lobby::GameManagerModel& gameManager;
+    const lobby::LobbyLocaleModel& lobbyLocale;
+    lobby::NotificationModel& notifications;
+    core::Lazy<baseGame::IBaseGameStateModel> state;
 
     void execute() const;
 };

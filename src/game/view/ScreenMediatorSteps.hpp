@@ -14,7 +14,8 @@ void buildScreenOrAbort(core::CommandMap& commands, GameInitialized& initialized
     try {
         build();
     } catch (const std::exception& fault) {
-        return commands.execute<AbortGameCommand>(AbortGameVO{.reason = fault.what(), .sendExitGame = false});
+        return commands.execute<AbortGameCommand>(AbortGameVO{
+            .reason = fault.what(), .sendExitGame = false, .notice = lobby::LobbyMessageID::GAME_SCREEN_UNUSABLE});
     }
     initialized.dispatch();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Record.hpp"
+#include "lobby/model/vo/Messages.hpp"
 
 #include <string>
 #include <string_view>
@@ -31,10 +32,11 @@ struct DestroyGameVO {
     bool sendExitGame = true; // tell the server
 };
 
-/// Why a game cannot go on.
+/// Why a game cannot go on: `reason` for the log, and the lobby message that tells the player.
 struct AbortGameVO {
     std::string reason;
     bool sendExitGame = true;
+    std::string_view notice = lobby::LobbyMessageID::GAME_REPLY_UNUSABLE;
 };
 
 struct ErrorVO {
