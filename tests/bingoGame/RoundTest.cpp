@@ -1,5 +1,7 @@
 #include "bingoGame/BingoTest.hpp"
 #include "bingoGame/model/BingoGameStateModel.hpp"
+#include "game/signal/SessionEvents.hpp"
+#include "net/service/Request.hpp"
 #include "platform/system/System.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
 
@@ -63,6 +65,29 @@ TEST_F(NumberRound, APowerBallShowsThePlainWinAndThenItsOwnBeforeItIsCollected) 
     EXPECT_EQ(sent(COLLECT), 1u);
     EXPECT_EQ(shownBalance(), START - BET + 1800);
     EXPECT_THAT(infoBar, testing::IsSupersetOf({"BINGOWIN 600 2", "SPECIALWIN 1,800", "LASTWIN 1,800"}));
+}
+
+TEST_F(NumberRound, ALateCopyOfTheLastRoundsReplyIsPassedOverForTheReplyOfTheRoundAwaited) {
+    expectWarning("came again for round");
+    enterAndPick();
+    core::Scope listening;
+    std::vector<Json> replies;
+    server.replying.add(listening, [&](const Json& reply) {
+        if (net::commandOf(reply) == DRAW)
+            replies.push_back(reply);
+    });
+    forceDraw({40, 1});
+    play();
+    const auto& ids = record<game::GameIDUpdated>();
+    server.precedeNext(DRAW, replies.at(0));
+    forceDraw({});
+    play();
+
+    ASSERT_THAT(replies, SizeIs(3));
+    const Json& second = replies[2]["data"];
+    EXPECT_THAT(ids, ElementsAre(testing::FieldsAre(testing::EndsWith(second["gsid"].get<std::string>()))));
+    EXPECT_THAT(numbersThatAre(Look::Won), IsEmpty());
+    EXPECT_EQ(shownBalance(), server.balance());
 }
 
 TEST_F(NumberRound, APackWithoutDelaysStillEndsEachRoundOnce) {

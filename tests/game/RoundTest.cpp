@@ -2,6 +2,7 @@
 #include "engine/Engine.hpp"
 #include "engine/display/Stage.hpp"
 #include "game/SlotTest.hpp"
+#include "net/service/Request.hpp"
 #include "platform/system/System.hpp"
 
 namespace korvane::game {
@@ -212,6 +213,32 @@ TEST_F(SlotRound, AutoPlaySwitchedOffDuringItsDelayStakesNothingMoreAndEntersIdl
     EXPECT_EQ(sent(SPIN), 1);
     EXPECT_THAT(idles, SizeIs(1));
     EXPECT_EQ(infoBar.back(), "GAMEIDLE");
+}
+
+// Taken for the second round's, a copy of the first round's reply would show the first round again, reels, win, id and
+// balance, and the second round's own reply would be passed over.
+TEST_F(SlotRound, ALateCopyOfTheLastRoundsReplyIsPassedOverForTheReplyOfTheRoundAwaited) {
+    expectWarning("came again for round");
+    enter();
+    core::Scope listening;
+    std::vector<Json> replies;
+    server.replying.add(listening, [&](const Json& reply) {
+        if (net::commandOf(reply) == SPIN)
+            replies.push_back(reply);
+    });
+    spin("lineWin");
+    const auto& ids = record<GameIDUpdated>();
+    const auto& stops = record<SymbolsPositionUpdated>();
+    server.precedeNext(SPIN, replies.at(0));
+    spin("loss");
+
+    ASSERT_THAT(replies, SizeIs(3));
+    const Json& second = replies[2]["data"];
+    EXPECT_THAT(ids, ElementsAre(testing::FieldsAre("No. " + second["tokenObject"]["gameToken"].get<std::string>())));
+    ASSERT_THAT(stops, SizeIs(1));
+    EXPECT_EQ(stops[0][0].random, second["response"]["randoms"][0]);
+    EXPECT_EQ(credits().win(), 0);
+    EXPECT_EQ(shownBalance(), server.balance());
 }
 
 TEST_F(SlotRound, WithoutAnyDelaysEveryStakeIsStillTakenOnce) {

@@ -57,6 +57,9 @@ constexpr std::string_view AWAITED[] = {"/device",
                                         "/slotgame/bonus/select",
                                         "/slotgame/bonus/half",
                                         "/slotgame/bonus/collect"};
+/// A game's round ids are compared within the game, from its entry or resumption on.
+constexpr std::string_view GAME_ENTRIES[] = {"/slotgame/init", "/slotgame/resume", "/bingogame/init",
+                                             "/bingogame/resume"};
 
 bool playsOrGambles(const Json& request) {
     const std::string_view cmd = net::commandOf(request);
@@ -160,7 +163,8 @@ void Faults::start(double meanInterval) {
 
 void Faults::stop() {
     _storm.clear();
-    _ambushing = _storming = _creditWaits = _restartAfterDeposit = _dropsNextReply = _unnamed = false;
+    _ambushing = _storming = _creditWaits = _restartAfterDeposit = _dropsNextReply = _unnamed = _repeatsOldRound =
+        false;
     if (const auto cmd = std::exchange(_replyToDrop, std::nullopt))
         _world.server.alterReplies(*cmd, nullptr);
     if (_world.running())
@@ -202,6 +206,7 @@ void Faults::strike() {
         {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},       {2, &Faults::fillDisk},
         {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},         {2, &Faults::damagePack},
         {3, &Faults::loseStoreAnswer},    {2, &Faults::nameNoTransactions}, {2, &Faults::leaveAttemptsUnanswered},
+        {4, &Faults::repeatOldRound},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
@@ -351,6 +356,10 @@ void Faults::repeatPushes() {
     lasting("pushes repeated", LONGEST_OUTAGE, [this] { _world.server.repeats = nullptr; });
 }
 
+void Faults::repeatOldRound() {
+    _repeatsOldRound = true;
+}
+
 void Faults::fillDisk() {
     const platform::Path client = _world.files.storageRoot();
     const platform::Path store = client / "standInBilling.json";
@@ -386,6 +395,12 @@ void Faults::onRequest(const Json& request) {
         _replyToDrop = cmd;
         _world.dropNextReply(cmd);
     }
+    if (_repeatsOldRound && playsARound(request) && !_rounds.empty()) {
+        _repeatsOldRound = false;
+        const Json& copy = _chance.among(_rounds);
+        _world.journal.note("fault: an old round's reply comes again", net::commandOf(copy));
+        _world.server.precedeNext(cmd, copy);
+    }
     if (_creditWaits && playsOrGambles(request)) {
         _creditWaits = false;
         _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] { creditNow(); }));
@@ -393,6 +408,14 @@ void Faults::onRequest(const Json& request) {
 }
 
 void Faults::onMessage(const Json& message) {
+    constexpr std::size_t ROUNDS_KEPT = 4;
+    if (isOneOf(net::commandOf(message), GAME_ENTRIES))
+        _rounds.clear();
+    if (playsARound(message)) {
+        _rounds.push_back(message);
+        if (_rounds.size() > ROUNDS_KEPT)
+            _rounds.pop_front();
+    }
     if (!_restartAfterDeposit || net::commandOf(message) != DEPOSIT)
         return;
     _restartAfterDeposit = false;

@@ -2,6 +2,8 @@
 
 #include "simulator/World.hpp"
 
+#include <deque>
+
 namespace korvane::test::simulator {
 
 /// The ways in which `damagePack` can damage a pack.
@@ -56,6 +58,8 @@ private:
     void lieInWaitToCredit();
     void creditNow();
     void repeatPushes();
+    /// A copy of a reply to an earlier round of the game comes just before the reply to the next round.
+    void repeatOldRound();
     void fillDisk();
     /// Damages an installed pack that is neither played nor downloaded.
     void damagePack();
@@ -87,6 +91,9 @@ private:
     /// The request whose next reply is to be dropped, once it is sent; empty for whichever comes next.
     std::string _dropsReplyTo;
     bool _unnamed = false;
+    bool _repeatsOldRound = false;
+    /// The replies to the last rounds of the game under way.
+    std::deque<Json> _rounds;
     /// The command whose next reply is to be dropped, so that the calm after the storm is spared it.
     std::optional<std::string> _replyToDrop;
     /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.

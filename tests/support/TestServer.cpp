@@ -171,6 +171,7 @@ void TestServer::exchange() {
 }
 
 void TestServer::close(const std::shared_ptr<Link>& link) {
+    _precede.clear();
     _sandbox.disconnect(link->id);
     if (link->socket)
         link->socket->postClosed();
@@ -228,13 +229,20 @@ std::string TestServer::altered(std::string_view line) {
         return "";
     if (message.is_string())
         return message.get<std::string>().append(LineBuffer::TERMINATOR);
+    std::string bytes;
+    if (const auto ahead = _precede.extract(std::string(net::commandOf(message)))) {
+        for (const Json& earlier : ahead.mapped()) {
+            replying.dispatch(earlier);
+            bytes += core::jsonText(earlier).append(LineBuffer::TERMINATOR);
+        }
+    }
     replying.dispatch(message);
-    std::string bytes = core::jsonText(message).append(LineBuffer::TERMINATOR);
+    bytes += core::jsonText(message).append(LineBuffer::TERMINATOR);
     // A copy, since it may replace itself.
     if (const auto repeat = repeats; !repeat || !repeat(message))
         return bytes;
     replying.dispatch(message);
-    return bytes + bytes;
+    return bytes + core::jsonText(message).append(LineBuffer::TERMINATOR);
 }
 
 } // namespace korvane::test

@@ -50,6 +50,9 @@ public:
     std::function<bool(const Json&)> repeats;
     /// Repeats the next reply or push of that `cmd` as well as what `repeats` already repeats.
     void repeatNext(const std::string& cmd);
+    /// The next reply or push of that `cmd` comes behind this message, as a copy of an earlier one that was held up
+    /// on the way would. A closed connection loses it.
+    void precedeNext(const std::string& cmd, Json message) { _precede[cmd].push_back(std::move(message)); }
     /// The most bytes that one read brings; 0 for no limit.
     std::size_t readSize = 0;
     /// The most bytes of replies and pushes that one frame brings; 0 for no limit. The rest follows.
@@ -111,6 +114,7 @@ private:
     sandbox::Sandbox _sandbox;
     std::vector<std::shared_ptr<Link>> _links;
     std::map<std::string, Alteration> _alterations;
+    std::map<std::string, std::vector<Json>> _precede;
     bool _holdingReplies = false;
     bool _holdingRequests = false;
     bool _listening = true;

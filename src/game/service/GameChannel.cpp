@@ -15,12 +15,16 @@
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
 
+#include <algorithm>
+
 namespace korvane::game {
 namespace {
 
 constexpr std::string_view TIMEOUT_EXIT = "/timeout/exit";
 constexpr int NOT_FOUND = 404;
 constexpr std::string_view SESSION_TAKEN = "bad request, no game session found";
+/// A copy of a reply comes late, but not many rounds late.
+constexpr std::size_t ROUNDS_REMEMBERED = 8;
 
 } // namespace
 
@@ -50,9 +54,10 @@ void GameChannel::request(std::string_view cmd, core::Json data, Handler onReply
 void GameChannel::requestRound(RoundCommands round, bool free, core::Json data, Handler onReply) {
     _round.awaitMatching(
         free ? round.free : round.paid,
-        [round](const core::Json& message) {
+        [this, round](const core::Json& message) {
             const std::string_view cmd = net::commandOf(message);
-            return cmd == round.paid || cmd == round.free || cmd == TIMEOUT_EXIT;
+            return cmd == TIMEOUT_EXIT ||
+                   ((cmd == round.paid || cmd == round.free) && !playedAlready(message, round.roundId));
         },
         [this, apply = forRunningGame(std::move(onReply))](const core::Json& message) {
             if (!logOutIfSessionLost(message))
@@ -71,6 +76,28 @@ GameChannel::Handler GameChannel::forRunningGame(Handler onReply) {
                 .reason = fmt::format("The reply to {} cannot be applied: {}", net::commandOf(reply), fault.what())});
         }
     });
+}
+
+// Taken for the awaited round's, the copy would show an earlier round again, with its win and balance, and the real
+// reply would be passed over. Round ids are the server's, so they are compared only within the game token that the
+// rounds were played under.
+bool GameChannel::playedAlready(const core::Json& reply, std::string_view roundId) {
+    const auto id = core::asText(core::at(reply, roundId));
+    if (!id)
+        return false;
+    std::string token = _token.gameToken().value_or("");
+    if (_playedIn != token) {
+        _playedIn = std::move(token);
+        _played.clear();
+    }
+    if (std::ranges::find(_played, *id) != _played.end()) {
+        _logger.warn("A reply to {} came again for round {}, and is passed over", net::commandOf(reply), *id);
+        return true;
+    }
+    _played.push_back(*id);
+    if (_played.size() > ROUNDS_REMEMBERED)
+        _played.pop_front();
+    return false;
 }
 
 bool GameChannel::logOutIfSessionLost(const core::Json& message) {

@@ -14,7 +14,8 @@
 namespace korvane::game {
 namespace {
 
-constexpr RoundCommands SPIN{.paid = "/slotgame/spin", .free = "/slotgame/freespin"};
+constexpr RoundCommands SPIN{
+    .paid = "/slotgame/spin", .free = "/slotgame/freespin", .roundId = "data.tokenObject.gameToken"};
 
 std::optional<ReelPositions> readExpansion(const core::Json& response) {
     using Expansion = std::optional<ReelPositions>;
