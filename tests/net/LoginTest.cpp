@@ -103,18 +103,27 @@ TEST_F(Login, APasswordLoginLeadsThroughTheHelloToTheMenu) {
     EXPECT_FALSE(get<core::CommandMap>().approves<lobby::UserIsNotNormalLoginGuard>());
 }
 
-TEST_F(Login, ABalanceThatIsNotAWholeNumberIsRefusedAndTheLastOneKnownStays) {
+// Let in, the player would see a balance that they do not have.
+TEST_F(Login, ALoginWhoseBalanceCannotBeReadFailsWithItsNotice) {
     logIn();
-    for (const Json& balance : {Json("lots"), Json(9007199254740993), Json(), Json::object()}) {
+    const core::Money known = shownBalance();
+    for (const Json& balance : {Json("abc"), Json(9007199254740993), Json(), Json::object()}) {
         expectWarning("The login reply's balance is not a whole number");
         logOut();
-        server.setBalance(1234);
+        server.requests.clear();
+        get<lobby::ShowNotification>().dispatch({});
         server.alterNextReply("/login", [&](Json& reply) { reply["balance"] = balance; });
-        server.alterNextReply("/credit/changed", [](Json& push) { push = nullptr; });
-        logIn();
-        EXPECT_EQ(screen(), "menu");
-        EXPECT_EQ(shownBalance(), 500000) << balance;
+        request("demo", "demo");
+        EXPECT_EQ(notice(), lobbyText("loginFailed")) << balance;
+        EXPECT_FALSE(loggedIn()) << balance;
+        EXPECT_EQ(user().userToken, "") << balance;
+        EXPECT_EQ(screen(), "lobby") << balance;
+        EXPECT_THAT(server.requestsOf("/hello"), IsEmpty()) << balance;
+        EXPECT_EQ(shownBalance(), known) << balance;
     }
+    get<lobby::ShowNotification>().dispatch({});
+    logIn();
+    EXPECT_EQ(screen(), "menu");
 }
 
 // The start screen stays until the greeting is answered, and its buttons with it.

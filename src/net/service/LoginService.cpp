@@ -102,12 +102,18 @@ void LoginService::onReply(const Json& reply) {
     _logger.trace(fmt::format("===onDataReceived===  {}", core::isTrueLike(core::at(reply, "success"))));
     _logger.trace(core::maskedText(reply));
     _logger.trace("=======");
-    if (grantsRole(reply, "player")) {
-        logInPlayer(reply);
+    const bool player = grantsRole(reply, "player");
+    const auto balance = core::asInteger(core::at(reply, "balance"));
+    if (player && balance) {
+        logInPlayer(reply, *balance);
         return;
     }
     _commands.execute<RevealStartScreenCommand>();
-    if (grantsRole(reply, "depositor")) {
+    if (player) {
+        // Let in, the player would be shown a balance that they do not have.
+        _logger.warn("The login reply's balance is not a whole number of minor units, so the login failed");
+        _notifications.showNotificationMessage(_locale.getMessage(lobby::LobbyMessageID::LOGIN_FAILED));
+    } else if (grantsRole(reply, "depositor")) {
         // Nothing else follows such a login, so the form must not stay locked.
         _loginEnabled.dispatch({.enabled = true});
         _depositorLogin.dispatch();
@@ -117,7 +123,7 @@ void LoginService::onReply(const Json& reply) {
         _notifications.showNotificationMessage(_locale.getMessage(lobby::LobbyMessageID::LOGIN_FAILED));
 }
 
-void LoginService::logInPlayer(const Json& reply) {
+void LoginService::logInPlayer(const Json& reply, core::Money balance) {
     _user.userVO = core::fromJson<UserVO>(core::at(reply, "user"));
     _user.loginType = _requestedType;
     if (_requestedType == LoginType::FACEBOOK_LOGIN) {
@@ -126,11 +132,7 @@ void LoginService::logInPlayer(const Json& reply) {
     } else if (_requestedType == LoginType::NORMAL_LOGIN) {
         _user.username = _user.userVO->username;
     }
-    // Refused as a pushed balance is: the last one known stays until the next push.
-    if (const auto balance = core::asInteger(core::at(reply, "balance")))
-        _lobbyBalance.setBalance(*balance);
-    else
-        _logger.warn("The login reply's balance is not a whole number of minor units; the last one known stays");
+    _lobbyBalance.setBalance(balance);
     _user.userToken = core::asText(core::at(reply, "userToken")).value_or("");
     _user.setUserType(lobby::UserType::PLAYER);
 }

@@ -52,7 +52,7 @@ public:
 private:
     void send(std::string_view cmd, std::string_view loginType, core::Json data);
     void onReply(const core::Json& reply);
-    void logInPlayer(const core::Json& reply);
+    void logInPlayer(const core::Json& reply, core::Money balance);
 
     ISocketService& _socket;
     UserModel& _user;
