@@ -4,6 +4,7 @@
 #include "core/Random.hpp"
 #include "engine/Engine.hpp"
 #include "engine/controls/Button.hpp"
+#include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
 #include "platform/window/DesktopWindow.hpp"
 #include "support/EngineFixture.hpp"
@@ -57,6 +58,26 @@ TexturePtr disc() {
     }
     return Texture::fromImage(std::move(image));
 }
+
+/// An invisible speck of the backdrop that, once, changes the window's size while its frame is being drawn, as a
+/// resize during a spin does.
+class ResizesAsItIsDrawn : public Quad {
+public:
+    explicit ResizesAsItIsDrawn(PixelSize to) : Quad(1, 1, BACKDROP), _to(to) {}
+
+    void draw(Painter& painter) override {
+        if (const auto size = std::exchange(_to, std::nullopt)) {
+            const std::string resize = fmt::format("xdotool search --sync --name '^Shapes$' windowsize --sync {} {}",
+                                                   size->width, size->height);
+            if (std::system(resize.c_str()) != 0)
+                throw std::runtime_error("Failed: " + resize);
+        }
+        Quad::draw(painter);
+    }
+
+private:
+    std::optional<PixelSize> _to;
+};
 
 /// The stage of the lobby's design, drawn by the engine into a real window on an X server wide enough for every
 /// window below.
@@ -202,6 +223,29 @@ TEST_F(ScreenShape, EveryWindowShowsTheWholeStageUndistortedAndCentredBetweenBla
         open(size);
         expectPictureFor(size);
         expectTapOnTheDiscFor(size);
+    }
+}
+
+// The frame under way is drawn for the old size: shown, it would stand at the top left, cut off, until the next.
+TEST_F(ScreenShape, AResizeWhileAFrameIsDrawnShowsBlackUntilTheFrameOfTheNewSize) {
+    const std::pair<PixelSize, PixelSize> resizes[] = {{{1280, 720}, {1024, 768}}, {{1024, 768}, {1920, 1080}}};
+    for (const auto& [from, to] : resizes) {
+        const std::string name = fmt::format("{}x{} to {}x{}", from.width, from.height, to.width, to.height);
+        open(from);
+        expectPictureFor(from);
+        engine->stage().add<ResizesAsItIsDrawn>(to);
+        engine->render();
+        const platform::Image shown = captureDisplay(0, 0, to.width, to.height);
+        if (const char* folder = std::getenv("BRANNOCK_PICTURES"))
+            std::ofstream(std::filesystem::path(folder) / ("shape-during-" + name + ".png"), std::ios::binary)
+                << platform::encodePng(shown);
+        int lit = 0;
+        for (int y = 0; y < to.height; y += 4) {
+            for (int x = 0; x < to.width; x += 4)
+                lit += sameColor(shown.argbAt(x, y), BLACK) ? 0 : 1;
+        }
+        EXPECT_EQ(lit, 0) << name;
+        expectPictureFor(to);
     }
 }
 

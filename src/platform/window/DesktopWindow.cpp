@@ -118,6 +118,54 @@ void clearToBlackWhenResized(SDL_Window* window) {
     }
 }
 
+/// Asks the X server for a window's size as it is now, which SDL learns only from an event that may still be on its
+/// way.
+class ServerSize {
+public:
+    explicit ServerSize(SDL_Window* window) {
+        SDL_SysWMinfo native;
+        SDL_VERSION(&native.version);
+        if (SDL_GetWindowWMInfo(window, &native) == SDL_FALSE || native.subsystem != SDL_SYSWM_X11 || !_xlib) {
+            return;
+        }
+        _display = native.info.x11.display;
+        _window = native.info.x11.window;
+        _getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(_xlib.get(), "XGetGeometry"));
+    }
+
+    /// None where the window is not an X window.
+    std::optional<PixelSize> operator()() const {
+        ::Window root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (_getGeometry == nullptr ||
+            _getGeometry(_display, _window, &root, &x, &y, &width, &height, &border, &depth) == 0) {
+            return std::nullopt;
+        }
+        return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    }
+
+private:
+    using GetGeometry = int (*)(::Display*, ::Window, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                                unsigned*);
+
+    Handle<void, SDL_UnloadObject> _xlib{SDL_LoadObject("libX11.so.6")};
+    ::Display* _display = nullptr;
+    ::Window _window = 0;
+    GetGeometry _getGeometry = nullptr;
+};
+
+void clearToBlack() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void push(SDL_EventType type) {
     SDL_Event event{};
     event.type = type;
@@ -132,6 +180,9 @@ struct DesktopWindow::Native {
     Handle<void, SDL_GL_DeleteContext> context;
     /// The event that ended the last wait.
     std::optional<SDL_Event> awaited;
+    std::optional<ServerSize> serverSize;
+    /// The size of the window that the frame being drawn is for.
+    PixelSize drawnFor;
 };
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) : _native(std::make_unique<Native>()) {
@@ -145,11 +196,11 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) : _native(std::make
     }
     SDL_GL_SetSwapInterval(1);
     clearToBlackWhenResized(_native->window.get());
+    _native->serverSize.emplace(_native->window.get());
     // The driver sizes the back buffer when it is first drawn into after a present, or else when the context is
     // made. Without this present, a first frame drawn after a resize would fill a buffer of the old size, and show
     // shifted and clipped.
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    clearToBlack();
     SDL_GL_SwapWindow(_native->window.get());
     SDL_StopTextInput();
     const Viewport screen = Letterbox{settings.aspect, framebufferSize()}.viewport();
@@ -337,18 +388,32 @@ void DesktopWindow::makeCurrent() {
 Viewport DesktopWindow::beginFrame() {
     makeCurrent();
     const PixelSize framebuffer = framebufferSize();
+    _native->drawnFor = framebuffer;
     const Viewport viewport = Letterbox{_screenSize, framebuffer}.viewport();
     if (PixelSize{viewport.width, viewport.height} != framebuffer) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        clearToBlack();
     }
     return viewport;
 }
 
+// A frame that was drawn while the window changed its size was drawn for the old size, or into a buffer of it, and
+// would stand at the top left, cut off, until the next frame. Black shows instead, as after any resize, and the present
+// lets the driver size its buffer anew for that next frame, which the resize's event brings. A resize during the
+// present is caught after it, and is black a moment later.
 void DesktopWindow::present() {
+    const auto resizedSinceDrawn = [this] {
+        const auto now = (*_native->serverSize)();
+        return now && *now != _native->drawnFor;
+    };
+    const bool stale = resizedSinceDrawn();
+    if (stale) {
+        clearToBlack();
+    }
     SDL_GL_SwapWindow(_native->window.get());
+    if (!stale && resizedSinceDrawn()) {
+        clearToBlack();
+        SDL_GL_SwapWindow(_native->window.get());
+    }
 }
 
 void DesktopWindow::setTextInputActive(bool active) {
