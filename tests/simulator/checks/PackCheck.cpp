@@ -82,8 +82,12 @@ void PackCheck::listenToClient() {
             _world.after(0, [this, visit = *visit] { checkTakenAway(visit); });
         }
     });
-    _world.get<lobby::GameDownloadCompleted>().add(
-        _client, [this](const lobby::GameDownloadVO& pack) { _world.damagedPacks.erase(pack.gameId); });
+    _world.get<lobby::GameDownloadCompleted>().add(_client, [this](const lobby::GameDownloadVO& pack) {
+        _world.damagedPacks.erase(pack.gameId);
+        // The download replaced the damaged pack, so the game that waited for it now starts from a whole one.
+        if (_visit && _visit->game == pack.gameId)
+            _visit.reset();
+    });
 }
 
 void PackCheck::onRequest(const Json& request) {
