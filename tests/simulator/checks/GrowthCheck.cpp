@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/Image.hpp"
+#include "engine/display/Sprite.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/input/Keyboard.hpp"
 #include "engine/input/Touches.hpp"
@@ -19,6 +20,7 @@
 #include "lobby/model/LobbyModel.hpp"
 #include "lobby/model/vo/Messages.hpp"
 #include "lobby/signal/Events.hpp"
+#include "lobby/view/control/GameButton.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/service/SocketService.hpp"
 #include "platform/media/SoundManager.hpp"
@@ -32,6 +34,20 @@
 namespace korvane::test::simulator {
 
 namespace {
+
+/// The game cards that have made their overlay: once a card has shown a download's badge or tint, the overlay that held
+/// them stays with the card, empty, until the menu is built again.
+void findOverlaidCards(const engine::Container& container, std::vector<std::string_view>& found) {
+    for (const auto& child : container.children()) {
+        if (const auto* card = dynamic_cast<const lobby::GameButton*>(child.get())) {
+            const auto& parts = card->content().children();
+            if (std::ranges::any_of(parts, [](const auto& part) { return dynamic_cast<engine::Sprite*>(part.get()); }))
+                found.push_back(card->name);
+        } else if (const auto* inner = dynamic_cast<const engine::Container*>(child.get())) {
+            findOverlaidCards(*inner, found);
+        }
+    }
+}
 
 std::size_t countLiving(std::set<std::weak_ptr<const void>, std::owner_less<>>& tracked) {
     std::erase_if(tracked, [](const auto& thing) { return thing.expired(); });
@@ -85,11 +101,16 @@ std::string GrowthCheck::menuLook() {
         if (_world.get<lobby::GameListModel>().gameAvailable(game))
             installed.push_back(game);
     }
+    std::vector<std::string_view> overlaid;
+    findOverlaidCards(dynamic_cast<engine::Container&>(*_world.engine().root()), overlaid);
+    std::ranges::sort(overlaid);
     // Deposit replies are heard from the first deposit on a connection to its end. A reply that never comes holds its
     // listener and its clock until the bound ends the connection, which may be after the census; so does an answer of
     // the store's, until its own bound.
-    return fmt::format("{} {} with {} installed{}{}{}{}", _world.get<net::UserModel>().loginType,
-                       fmt::join(layers, " "), fmt::join(installed, " "), offersResume() ? " offering a resume" : "",
+    return fmt::format("{} {} with {} installed{}{}{}{}{}", _world.get<net::UserModel>().loginType,
+                       fmt::join(layers, " "), fmt::join(installed, " "),
+                       overlaid.empty() ? "" : fmt::format(", {} offered for download", fmt::join(overlaid, " ")),
+                       offersResume() ? " offering a resume" : "",
                        _world.get<social::SocialService>().hearsDepositReplies() ? " hearing deposits" : "",
                        _world.get<net::ISocketService>().awaitsReply() ? " awaiting a reply" : "",
                        _world.get<social::InAppBillingService>().awaitsStore() ? " awaiting the store" : "");
