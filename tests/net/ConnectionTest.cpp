@@ -16,6 +16,8 @@
 #include "platform/network/ConnectivityExtension.hpp"
 #include "support/ClientTest.hpp"
 
+#include <fmt/format.h>
+
 namespace korvane::test {
 
 namespace {
@@ -185,18 +187,33 @@ TEST_F(Connection, ThePollIntervalCreepsUpToItsBoundAndStaysThere) {
     EXPECT_EQ(monitor().pollInterval(), 1500);
 }
 
-TEST_F(Connection, AnAutomaticLoginWhoseAnswerWasLostIsSentAgainOnTheNextConnection) {
-    configureLobby([](Json& config) { config["lobby"]["autoLogin"] = {{"username", "demo"}, {"password", "demo"}}; });
-    server.alterNextReply("/login", [](Json& reply) { reply = nullptr; });
-    expectWarning("No reply to /login came within 20 s");
+/// The two automatic logins: the one that the lobby's configuration names, and the social login of a player who did
+/// not log out.
+struct AutomaticLogin : Connection, testing::WithParamInterface<std::string> {};
+
+TEST_P(AutomaticLogin, WhoseAnswerWasLostIsSentAgainOnTheNextConnection) {
+    const std::string& cmd = GetParam();
+    if (cmd == "/login") {
+        configureLobby([](Json& config) {
+            config["lobby"]["autoLogin"] = {{"username", "demo"}, {"password", "demo"}};
+        });
+    } else {
+        useStandIns = true;
+        storeDefault("facebook", "facebookAutoLoginTrue");
+    }
+    server.alterNextReply(cmd, [](Json& reply) { reply = nullptr; });
+    expectWarning(fmt::format("No reply to {} came within 20 s", cmd));
     allowWarning("ocket");
     start();
     runUntil(screenIs("menu"), 40);
-    EXPECT_THAT(server.requestsOf("/login"), testing::SizeIs(2));
-    EXPECT_EQ(get<net::UserModel>().username, "demo");
+    EXPECT_THAT(server.requestsOf(cmd), testing::SizeIs(2));
+    EXPECT_EQ(get<net::UserModel>().loginType, cmd == "/login" ? "normalLogin" : "facebookLogin");
     EXPECT_THAT(server.requestsOf("/login-guest"), testing::IsEmpty());
     EXPECT_EQ(notice(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, AutomaticLogin, testing::Values("/login", "/login-facebook"),
+                         [](const auto& kind) { return kind.param == "/login" ? "Configured" : "Social"; });
 
 TEST_F(Connection, AnAutomaticLoginThatWasRefusedIsNotSentAgain) {
     configureLobby([](Json& config) { config["lobby"]["autoLogin"] = {{"username", "demo"}, {"password", "wrong"}}; });

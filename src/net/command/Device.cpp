@@ -10,6 +10,7 @@
 #include "net/command/Login.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
+#include "net/model/vo/Vocabulary.hpp"
 #include "net/service/DeviceInfoService.hpp"
 #include "net/service/Pushes.hpp"
 #include "social/command/FacebookLogin.hpp"
@@ -30,7 +31,10 @@ void SocketServiceConnectedCommand::execute() const {
     // No hello reply will come to lift the overlay, and a login under way was lost with the connection. The player
     // did not ask for an automatic one, so it is asked for again rather than left to the start screen.
     notifications.hideLoadingIfShown();
-    if (const auto& autoLogin = lobbyModel.autoLogin; autoLogin && user.automaticLoginOwed)
+    if (user.automaticLoginOwed == LoginType::FACEBOOK_LOGIN)
+        facebookLoginRequested.dispatch();
+    else if (const auto& autoLogin = lobbyModel.autoLogin;
+             autoLogin && user.automaticLoginOwed == LoginType::NORMAL_LOGIN)
         loginRequested.dispatch({.username = autoLogin->username, .password = autoLogin->password});
     else
         commands.execute<RevealStartScreenCommand>();
@@ -45,7 +49,7 @@ void DeviceTokenAvailableCommand::execute() const {
     commands.execute<HelloCommand>();
     commands.execute<social::StartSocialNetworkCommand>();
     if (const auto& autoLogin = lobbyModel.autoLogin) {
-        user.automaticLoginOwed = true;
+        user.automaticLoginOwed = LoginType::NORMAL_LOGIN;
         loginRequested.dispatch({.username = autoLogin->username, .password = autoLogin->password});
     }
 }

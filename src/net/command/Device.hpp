@@ -14,6 +14,7 @@ struct SocketServiceConnectedCommand {
     const lobby::LobbyStateModel& lobbyState;
     lobby::NotificationModel& notifications;
     lobby::LoginRequested& loginRequested;
+    lobby::FacebookLoginRequested& facebookLoginRequested;
 
     void execute() const;
 };

@@ -34,6 +34,7 @@ class LobbyModel;
 class LobbyScreenManagerModel;
 class LobbyStateModel;
 class NotificationModel;
+struct FacebookLoginRequested;
 struct GameChosen;
 struct GameDownloadRequested;
 struct LoginEnabled;

@@ -14,7 +14,7 @@ void UserModel::destroy() {
     userVO.reset();
     switchers.reset();
     csrf.clear();
-    automaticLoginOwed = false;
+    automaticLoginOwed = {};
 }
 
 } // namespace korvane::net

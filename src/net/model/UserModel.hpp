@@ -20,9 +20,9 @@ public:
     std::optional<SwitchersVO> switchers; // from the hello reply until the logout
     std::string csrf;
     std::string loginType; // a LoginType; empty before the first player login
-    /// The configured automatic login went out and has had no answer yet: one lost with its connection is sent again
-    /// on the next.
-    bool automaticLoginOwed = false;
+    /// The kind (a `LoginType`) of the automatic login, configured or social, that went out and has had no answer yet:
+    /// one lost with its connection is sent again on the next. Empty when none is owed.
+    std::string_view automaticLoginOwed;
 
     const std::string& userType() const { return _userType; }
     /// Raises `LoginDataRecieved` every time.

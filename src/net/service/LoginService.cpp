@@ -98,7 +98,7 @@ void LoginService::send(std::string_view cmd, std::string_view loginType, Json d
 }
 
 void LoginService::onReply(const Json& reply) {
-    _user.automaticLoginOwed = false;
+    _user.automaticLoginOwed = {};
     _logger.trace(fmt::format("===onDataReceived===  {}", core::isTrueLike(core::at(reply, "success"))));
     _logger.trace(core::maskedText(reply));
     _logger.trace("=======");

@@ -8,6 +8,8 @@
 #include "lobby/service/ApplicationService.hpp"
 #include "lobby/signal/SessionEvents.hpp"
 #include "net/command/Login.hpp"
+#include "net/model/UserModel.hpp"
+#include "net/model/vo/Vocabulary.hpp"
 #include "net/service/LoginService.hpp"
 #include "social/command/Friends.hpp"
 #include "social/model/FacebookModel.hpp"
@@ -21,6 +23,7 @@ void StartSocialNetworkCommand::execute() const {
         return;
     if (facebook.isSupported()) {
         logger.trace("============ AUTO FACEBOOK LOGIN ============");
+        user.automaticLoginOwed = net::LoginType::FACEBOOK_LOGIN;
         loginRequested.dispatch();
     } else {
         commands.execute<net::RevealStartScreenCommand>();
@@ -48,6 +51,7 @@ void FacebookSessionOpenedCommand::execute() const {
 }
 
 void FacebookProfileFailedCommand::execute() const {
+    user.automaticLoginOwed = {};
     commands.execute<net::RevealStartScreenCommand>();
     loginEnabled.dispatch({.enabled = true});
 }

@@ -7,6 +7,7 @@ namespace korvane::social {
 /// Starts the social network, and repeats the social login of a player who did not log out.
 struct StartSocialNetworkCommand {
     IFacebookService& facebook;
+    net::UserModel& user;
     lobby::IApplicationService& application;
     lobby::FacebookLoginRequested& loginRequested;
     core::CommandMap& commands;
@@ -36,6 +37,7 @@ struct FacebookSessionOpenedCommand {
 
 /// Without a profile the server is never asked, so the player gets the other ways to log in back.
 struct FacebookProfileFailedCommand {
+    net::UserModel& user;
     lobby::LoginEnabled& loginEnabled;
     core::CommandMap& commands;
 

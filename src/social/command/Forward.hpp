@@ -14,6 +14,7 @@ struct Purchase;
 
 namespace korvane::net {
 class ILoginService;
+class UserModel;
 struct BalanceVO;
 } // namespace korvane::net
 
