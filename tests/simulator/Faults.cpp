@@ -98,6 +98,9 @@ void damagePack(World& world, const std::string& game, int kind) {
         alter(file["ui"]["layers"]);
         writeFile(config, file.dump());
     };
+    // A pack damaged before may have lost its only atlas's descriptor already.
+    if (kind == 1 && atlasDescriptors(pictures).empty())
+        kind = 0;
     DamagedPack damage;
     switch (kind) {
     case 0: {
