@@ -164,6 +164,31 @@ TEST_F(Connection, AServerThatVanishesRightAfterTheCheckIsWatchedAgain) {
     runUntil(sends("/hello"));
 }
 
+TEST_F(Connection, ACheckStillUnderWayWhenTheNetworksReportReconnectsLeavesTheNewConnectionAndItsGameAlone) {
+    constexpr double CHECK_BOUND = 10;
+    enterGame("arvelmo");
+    // Connects are dropped as the watch begins, so that its first check is left hanging until its bound.
+    server.unanswered = TestServer::Unanswered::Connects;
+    server.dropConnection();
+    runUntil(overlayShows());
+    run(2);
+    server.unanswered = TestServer::Unanswered::None;
+    server.setOnline(false);
+    settle();
+    server.setOnline(true);
+    runUntil(sends("/hello"));
+    runUntil(noticeIs(""));
+    EXPECT_FALSE(monitor().monitorStarted());
+
+    get<lobby::GameChosen>().dispatch({.game = "arvelmo"});
+    runUntil(stateIs(std::string(baseGame::BaseGameState::GAME_IDLE)));
+    server.requests.clear();
+    run(CHECK_BOUND);
+    EXPECT_TRUE(get<net::ISocketService>().connected());
+    EXPECT_EQ(screen(), "game");
+    EXPECT_THAT(server.requestsOf("/hello"), testing::IsEmpty());
+}
+
 TEST_F(Connection, OnlyOperatorMessagesSurviveTheCloseThatFollowsThem) {
     logIn();
     server.push("/user/action", {{"forceLogout", true}});

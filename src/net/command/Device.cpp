@@ -11,6 +11,7 @@
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/model/vo/Vocabulary.hpp"
+#include "net/service/Connectivity.hpp"
 #include "net/service/DeviceInfoService.hpp"
 #include "net/service/Pushes.hpp"
 #include "social/command/FacebookLogin.hpp"
@@ -18,6 +19,9 @@
 namespace korvane::net {
 
 void SocketServiceConnectedCommand::execute() const {
+    // The network's own report may have opened this connection while a check of the watch was still under way, and
+    // that check, left unanswered by a server that was then away, would end the connection at its bound.
+    monitor.stopMonitoring();
     if (device.deviceToken().empty()) {
         // A server tells each new connection of a closed casino at once, before it has registered the device.
         serverActions.init();

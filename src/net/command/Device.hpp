@@ -4,9 +4,10 @@
 
 namespace korvane::net {
 
-/// Registers the device at its first connection, and says hello at every later one.
+/// Ends the watch for the server, registers the device at its first connection, and says hello at every later one.
 struct SocketServiceConnectedCommand {
     core::CommandMap& commands;
+    ISocketConnectionService& monitor;
     IServerRequestedActionsService& serverActions;
     const DeviceModel& device;
     const UserModel& user;

@@ -35,6 +35,11 @@ void SocketConnectionService::startMonitoring() {
         _monitor->start();
 }
 
+void SocketConnectionService::stopMonitoring() {
+    if (_monitor)
+        _monitor->stop();
+}
+
 bool SocketConnectionService::monitorStarted() const {
     return _monitor && _monitor->running();
 }

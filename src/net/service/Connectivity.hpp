@@ -28,6 +28,8 @@ public:
     virtual void initMonitors(const std::string& httpURL, const std::string& socketURL, int socketPort) = 0;
     /// Watches until the server answers. Does nothing while it runs, or before `initMonitors`.
     virtual void startMonitoring() = 0;
+    /// Ends the watch and any check under way, whose finding would come too late to say anything of the server.
+    virtual void stopMonitoring() = 0;
     virtual bool monitorStarted() const = 0;
     /// The last finding.
     virtual bool socketAvailable() const = 0;
@@ -42,6 +44,7 @@ public:
 
     void initMonitors(const std::string& httpURL, const std::string& socketURL, int socketPort) override;
     void startMonitoring() override;
+    void stopMonitoring() override;
     bool monitorStarted() const override;
     bool socketAvailable() const override;
     bool httpAvailable() const override { return false; }
