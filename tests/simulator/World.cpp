@@ -101,6 +101,13 @@ void World::listenToClient() {
         journal.note(box.display ? "box" : "box hidden", fmt::format("{} {}", box.name, Json(box.message).dump()));
     });
     get<lobby::SocketServiceConnected>().add(_scope, [this] { journal.note("connected"); }, {1});
+    // Such a report of a loss ends an open connection with no `SocketDisconnected`, and only this step says why.
+    get<lobby::NetworkStatusChanged>().add(_scope,
+                                           [this](const net::NetworkStatusChangedVO& status) {
+                                               journal.note("network reported",
+                                                            status.active ? "reachable" : "unreachable");
+                                           },
+                                           {1});
     get<lobby::SocketDisconnected>().add(_scope,
                                          [this] {
                                              ++_connectionsLost;
