@@ -395,6 +395,15 @@ TEST(Simulator, TapsOnlyWhereAFingerReaches) {
     }
 }
 
+TEST(Simulator, DamagesAPackWhoseOnlyAtlasHasLostItsDescriptorInAnotherWay) {
+    // A damaged pack stays installed until its game is played, and the number games have a single atlas.
+    World world(1);
+    world.installPack("arvelmo");
+    damagePack(world, "arvelmo", 1);
+    EXPECT_NO_THROW(damagePack(world, "arvelmo", 1));
+    EXPECT_EQ(world.damagedPacks.at("arvelmo").how, "no numberAtlas.xml and a picture cut short");
+}
+
 TEST(Simulator, RepeatsASeedExactly) {
     // Early in this seed an operator logs in, whose box shows the device's id: the system chooses it anew on each
     // new installation.
