@@ -3,14 +3,17 @@
 #include "support/VirtualDisplay.hpp"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <system_error>
 #include <thread>
 
@@ -158,7 +161,39 @@ private:
     int _socket;
 };
 
+/// Held while a test holds the usual ports, so that the suites of two checkouts run side by side on one machine take
+/// turns with them rather than each find them taken by the other.
+class UsualPortsTurn {
+public:
+    UsualPortsTurn() {
+        const std::filesystem::path path = std::filesystem::temp_directory_path() / "brannock-usual-ports.lock";
+        _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (_file < 0)
+            throw std::system_error(errno, std::generic_category(),
+                                    fmt::format("The test cannot open {}", path.string()));
+        constexpr int LONGEST_WAIT_MS = 180'000;
+        for (int waited = 0; flock(_file, LOCK_EX | LOCK_NB) != 0; waited += 10) {
+            if (errno != EWOULDBLOCK || waited >= LONGEST_WAIT_MS) {
+                const int error = errno;
+                close(_file);
+                throw std::system_error(
+                    error, std::generic_category(),
+                    fmt::format("Another run of this test held the usual ports for longer than {} s",
+                                LONGEST_WAIT_MS / 1000));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    UsualPortsTurn(const UsualPortsTurn&) = delete;
+    UsualPortsTurn& operator=(const UsualPortsTurn&) = delete;
+    ~UsualPortsTurn() { close(_file); }
+
+private:
+    int _file;
+};
+
 TEST(Program, TheSandboxGivesWayOnTakenUsualPortsAndNamesTheFolderIndexThere) {
+    const UsualPortsTurn turn;
     const PortHolder game(8001);
     const PortHolder store(8000);
     const TemporaryFolder folder;
