@@ -3,17 +3,17 @@
 #include "support/VirtualDisplay.hpp"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cstddef>
 #include <system_error>
 #include <thread>
 
@@ -162,34 +162,33 @@ private:
 };
 
 /// Held while a test holds the usual ports, so that the suites of two checkouts run side by side on one machine take
-/// turns with them rather than each find them taken by the other.
+/// turns with them rather than each find them taken by the other. The turn is a name bound in the space of the ports,
+/// the machine's network, where a name is held by one socket at a time and let go when its holder ends.
 class UsualPortsTurn {
 public:
-    UsualPortsTurn() {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / "brannock-usual-ports.lock";
-        _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (_file < 0)
-            throw std::system_error(errno, std::generic_category(),
-                                    fmt::format("The test cannot open {}", path.string()));
+    UsualPortsTurn() : _socket(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        constexpr std::string_view NAME = "brannock-usual-ports";
+        sockaddr_un address{.sun_family = AF_UNIX};
+        std::ranges::copy(NAME, address.sun_path + 1); // a leading zero keeps the name off the disk
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + NAME.size());
         constexpr int LONGEST_WAIT_MS = 180'000;
-        for (int waited = 0; flock(_file, LOCK_EX | LOCK_NB) != 0; waited += 10) {
-            if (errno != EWOULDBLOCK || waited >= LONGEST_WAIT_MS) {
+        for (int waited = 0; bind(_socket, reinterpret_cast<const sockaddr*>(&address), length) != 0; waited += 10) {
+            if (errno != EADDRINUSE || waited >= LONGEST_WAIT_MS) {
                 const int error = errno;
-                close(_file);
-                throw std::system_error(
-                    error, std::generic_category(),
-                    fmt::format("Another run of this test held the usual ports for longer than {} s",
-                                LONGEST_WAIT_MS / 1000));
+                close(_socket);
+                throw std::system_error(error, std::generic_category(),
+                                        fmt::format("The test could not take its turn with the usual ports within {} s",
+                                                    LONGEST_WAIT_MS / 1000));
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
     UsualPortsTurn(const UsualPortsTurn&) = delete;
     UsualPortsTurn& operator=(const UsualPortsTurn&) = delete;
-    ~UsualPortsTurn() { close(_file); }
+    ~UsualPortsTurn() { close(_socket); }
 
 private:
-    int _file;
+    int _socket;
 };
 
 TEST(Program, TheSandboxGivesWayOnTakenUsualPortsAndNamesTheFolderIndexThere) {
