@@ -173,17 +173,15 @@ public:
         const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + NAME.size());
         constexpr int LONGEST_WAIT_MS = 180'000;
         for (int waited = 0; bind(_socket, reinterpret_cast<const sockaddr*>(&address), length) != 0; waited += 10) {
-            const int error = errno;
-            if (error == EADDRINUSE && waited < LONGEST_WAIT_MS) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                continue;
+            if (errno != EADDRINUSE || waited >= LONGEST_WAIT_MS) {
+                const int error = errno;
+                close(_socket);
+                const std::string lasted =
+                    error == EADDRINUSE ? fmt::format(" within {} s", LONGEST_WAIT_MS / 1000) : "";
+                throw std::system_error(error, std::generic_category(),
+                                        "The test could not take its turn with the usual ports" + lasted);
             }
-            close(_socket);
-            throw std::system_error(
-                error, std::generic_category(),
-                error == EADDRINUSE ? fmt::format("The test could not take its turn with the usual ports within {} s",
-                                                  LONGEST_WAIT_MS / 1000)
-                                    : std::string("The test could not take its turn with the usual ports"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
     UsualPortsTurn(const UsualPortsTurn&) = delete;
