@@ -67,8 +67,10 @@ TEST_F(NumberRound, APowerBallShowsThePlainWinAndThenItsOwnBeforeItIsCollected) 
     EXPECT_THAT(infoBar, testing::IsSupersetOf({"BINGOWIN 600 2", "SPECIALWIN 1,800", "LASTWIN 1,800"}));
 }
 
-TEST_F(NumberRound, ALateCopyOfTheLastRoundsReplyIsPassedOverForTheReplyOfTheRoundAwaited) {
-    expectWarning("came again for round");
+// Whether the server gives each draw an id of its own or, from some draw on, one id to all: every draw plays, and a late
+// copy of an earlier draw's reply is passed over for the reply of the draw awaited.
+TEST_F(NumberRound, EveryDrawPlaysAndALateCopyIsPassedOverWhetherTheServerRepeatsItsRoundIdOrNot) {
+    expectWarning("came again for a round played already");
     enterAndPick();
     core::Scope listening;
     std::vector<Json> replies;
@@ -76,18 +78,27 @@ TEST_F(NumberRound, ALateCopyOfTheLastRoundsReplyIsPassedOverForTheReplyOfTheRou
         if (net::commandOf(reply) == DRAW)
             replies.push_back(reply);
     });
-    forceDraw({40, 1});
-    play();
-    const auto& ids = record<game::GameIDUpdated>();
-    server.precedeNext(DRAW, replies.at(0));
-    forceDraw({});
-    play();
+    auto& ids = record<game::GameIDUpdated>();
+    for (const bool repeats : {false, true}) {
+        SCOPED_TRACE(repeats ? "one id for the draws" : "an id for each draw");
+        server.repeatsRoundIds = repeats;
+        replies.clear();
+        ids.clear();
+        for (const std::vector<int>& hits : {std::vector{40, 1}, std::vector<int>{}, std::vector<int>{}}) {
+            forceDraw(hits);
+            play();
+        }
+        ASSERT_THAT(replies, SizeIs(3));
+        EXPECT_EQ(ids.front().gameID == ids.back().gameID, repeats);
 
-    ASSERT_THAT(replies, SizeIs(3));
-    const Json& second = replies[2]["data"];
-    EXPECT_THAT(ids, ElementsAre(testing::FieldsAre(testing::EndsWith(second["gsid"].get<std::string>()))));
-    EXPECT_THAT(numbersThatAre(Look::Won), IsEmpty());
-    EXPECT_EQ(shownBalance(), server.balance());
+        server.precedeNext(DRAW, replies.at(0));
+        forceDraw({});
+        play();
+        ASSERT_THAT(replies, SizeIs(5));
+        EXPECT_THAT(ids.back().gameID, testing::EndsWith(replies[4]["data"]["gsid"].get<std::string>()));
+        EXPECT_THAT(numbersThatAre(Look::Won), IsEmpty());
+        EXPECT_EQ(shownBalance(), server.balance());
+    }
 }
 
 TEST_F(NumberRound, APackWithoutDelaysStillEndsEachRoundOnce) {

@@ -215,30 +215,39 @@ TEST_F(SlotRound, AutoPlaySwitchedOffDuringItsDelayStakesNothingMoreAndEntersIdl
     EXPECT_EQ(infoBar.back(), "GAMEIDLE");
 }
 
-// Taken for the second round's, a copy of the first round's reply would show the first round again, reels, win, id and
-// balance, and the second round's own reply would be passed over.
-TEST_F(SlotRound, ALateCopyOfTheLastRoundsReplyIsPassedOverForTheReplyOfTheRoundAwaited) {
-    expectWarning("came again for round");
-    enter();
-    core::Scope listening;
-    std::vector<Json> replies;
-    server.replying.add(listening, [&](const Json& reply) {
-        if (net::commandOf(reply) == SPIN)
-            replies.push_back(reply);
-    });
-    spin("lineWin");
-    const auto& ids = record<GameIDUpdated>();
-    const auto& stops = record<SymbolsPositionUpdated>();
-    server.precedeNext(SPIN, replies.at(0));
-    spin("loss");
+// A server may give each round an id of its own or one id to the whole game: either way every round plays, and a late
+// copy of an earlier round's reply is passed over for the reply of the round awaited. Taken for it, the copy would show
+// the earlier round again, reels, win and balance, and the awaited round's own reply would be passed over.
+TEST_F(SlotRound, EveryRoundPlaysAndALateCopyIsPassedOverWhetherTheServerRepeatsItsRoundIdOrNot) {
+    expectWarning("came again for a round played already");
+    for (const bool repeats : {false, true}) {
+        SCOPED_TRACE(repeats ? "one id for the game" : "an id for each round");
+        server.repeatsRoundIds = repeats;
+        enter();
+        core::Scope listening;
+        std::vector<Json> replies;
+        server.replying.add(listening, [&](const Json& reply) {
+            if (net::commandOf(reply) == SPIN)
+                replies.push_back(reply);
+        });
+        const auto& ids = record<GameIDUpdated>();
+        for (const char* outcome : {"lineWin", "loss", "loss", "lineWin"})
+            spin(outcome);
+        ASSERT_THAT(replies, SizeIs(4));
+        EXPECT_EQ(ids.front().gameID == ids.back().gameID, repeats);
 
-    ASSERT_THAT(replies, SizeIs(3));
-    const Json& second = replies[2]["data"];
-    EXPECT_THAT(ids, ElementsAre(testing::FieldsAre("No. " + second["tokenObject"]["gameToken"].get<std::string>())));
-    ASSERT_THAT(stops, SizeIs(1));
-    EXPECT_EQ(stops[0][0].random, second["response"]["randoms"][0]);
-    EXPECT_EQ(credits().win(), 0);
-    EXPECT_EQ(shownBalance(), server.balance());
+        const auto& stops = record<SymbolsPositionUpdated>();
+        server.precedeNext(SPIN, replies.at(1));
+        spin("loss");
+        ASSERT_THAT(replies, SizeIs(6));
+        const Json& last = replies[5]["data"];
+        EXPECT_EQ(ids.back().gameID, "No. " + last["tokenObject"]["gameToken"].get<std::string>());
+        ASSERT_THAT(stops, SizeIs(1));
+        EXPECT_EQ(stops[0][0].random, last["response"]["randoms"][0]);
+        EXPECT_EQ(credits().win(), 0);
+        EXPECT_EQ(shownBalance(), server.balance());
+        raise<ExitClicked>();
+    }
 }
 
 TEST_F(SlotRound, WithoutAnyDelaysEveryStakeIsStillTakenOnce) {

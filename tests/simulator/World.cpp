@@ -47,7 +47,14 @@ void World::listenToTraffic() {
         }
     });
     server.replying.add(_scope, [this](const Json& message) {
-        journal.note("received", fmt::format("{} {}", net::commandOf(message), gistOf(message)));
+        const std::string_view cmd = net::commandOf(message);
+        // A server may give a whole game one round id: some games' do.
+        if (cmd.ends_with("game/init") || cmd.ends_with("game/resume")) {
+            server.repeatsRoundIds = chance.oneIn(3);
+            if (server.repeatsRoundIds)
+                journal.note("server gives the game's rounds one id");
+        }
+        journal.note("received", fmt::format("{} {}", cmd, gistOf(message)));
         if (_lostReply && net::commandOf(message) == _lostReply->cmd)
             forgetLostReply();
         _stirred = true;

@@ -13,7 +13,7 @@ namespace korvane::bingoGame {
 
 namespace {
 
-constexpr game::RoundCommands START{.paid = "/bingogame/start", .free = "/bingogame/freestart", .roundId = "data.gsid"};
+constexpr game::RoundCommands START{.paid = "/bingogame/start", .free = "/bingogame/freestart"};
 
 } // namespace
 

@@ -57,7 +57,7 @@ void GameChannel::requestRound(RoundCommands round, bool free, core::Json data, 
         [this, round](const core::Json& message) {
             const std::string_view cmd = net::commandOf(message);
             return cmd == TIMEOUT_EXIT ||
-                   ((cmd == round.paid || cmd == round.free) && !playedAlready(message, round.roundId));
+                   ((cmd == round.paid || cmd == round.free) && !playedAlready(message));
         },
         [this, apply = forRunningGame(std::move(onReply))](const core::Json& message) {
             if (!logOutIfSessionLost(message))
@@ -79,22 +79,20 @@ GameChannel::Handler GameChannel::forRunningGame(Handler onReply) {
 }
 
 // Taken for the awaited round's, the copy would show an earlier round again, with its win and balance, and the real
-// reply would be passed over. Round ids are the server's, so they are compared only within the game token that the
-// rounds were played under.
-bool GameChannel::playedAlready(const core::Json& reply, std::string_view roundId) {
-    const auto id = core::asText(core::at(reply, roundId));
-    if (!id)
-        return false;
+// reply would be passed over. The id that a reply shows is no mark of a copy: a server may give a whole game one id.
+// A real reply, though, differs from every earlier one at least in its balance or its draw.
+bool GameChannel::playedAlready(const core::Json& reply) {
     std::string token = _token.gameToken().value_or("");
     if (_playedIn != token) {
         _playedIn = std::move(token);
         _played.clear();
     }
-    if (std::ranges::find(_played, *id) != _played.end()) {
-        _logger.warn("A reply to {} came again for round {}, and is passed over", net::commandOf(reply), *id);
+    std::string text = core::jsonText(reply);
+    if (std::ranges::find(_played, text) != _played.end()) {
+        _logger.warn("A reply to {} came again for a round played already, and is passed over", net::commandOf(reply));
         return true;
     }
-    _played.push_back(*id);
+    _played.push_back(std::move(text));
     if (_played.size() > ROUNDS_REMEMBERED)
         _played.pop_front();
     return false;

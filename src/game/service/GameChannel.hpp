@@ -36,19 +36,17 @@ public:
     virtual ~IBaseGameService() = default;
 };
 
-/// The commands that start a paid and a free round of one kind of game, and where their replies carry the round's id.
-/// Either reply answers either request.
+/// The commands that start a paid and a free round of one kind of game. Either reply answers either request.
 struct RoundCommands {
     std::string_view paid;
     std::string_view free;
-    std::string_view roundId;
 };
 
 /// The running game's line to the server, for both kinds of game. Its requests carry the three tokens.
 ///
 /// A handler gets the whole reply, and only while the game that asked still runs. If it throws `BadReply`, the game
-/// is torn down. So is it, inside the call, by any send that finds no connection. A round's reply with the id of a
-/// round that this game has played already is a copy, and is passed over.
+/// is torn down. So is it, inside the call, by any send that finds no connection. A round's reply that equals, whole, the
+/// reply to one of the game's last rounds is a late copy, and is passed over.
 class GameChannel {
 public:
     using Handler = net::ReplyListener::Handler;
@@ -71,8 +69,8 @@ public:
 
 private:
     bool logOutIfSessionLost(const core::Json& message);
-    /// Whether the reply names a round of this game that has had its reply; if not, its id is kept.
-    bool playedAlready(const core::Json& reply, std::string_view roundId);
+    /// Whether the reply is one that a round of this game has had already; if not, it is kept.
+    bool playedAlready(const core::Json& reply);
 
     net::ISocketService& _socket;
     const net::UserModel& _user;
@@ -84,7 +82,7 @@ private:
     LogOutOnError& _logOutOnError;
     core::Lazy<baseGame::IBaseGameStateModel> _state;
     net::ReplyListener _round;
-    /// The game token under which the last few rounds were played, and their ids, newest last.
+    /// The game token under which the last few rounds were played, and their replies as text, newest last.
     std::string _playedIn;
     std::deque<std::string> _played;
     std::map<std::string, net::ReplyListener> _replies;

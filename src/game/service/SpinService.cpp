@@ -14,8 +14,7 @@
 namespace korvane::game {
 namespace {
 
-constexpr RoundCommands SPIN{
-    .paid = "/slotgame/spin", .free = "/slotgame/freespin", .roundId = "data.tokenObject.gameToken"};
+constexpr RoundCommands SPIN{.paid = "/slotgame/spin", .free = "/slotgame/freespin"};
 
 std::optional<ReelPositions> readExpansion(const core::Json& response) {
     using Expansion = std::optional<ReelPositions>;
