@@ -67,8 +67,8 @@ TEST_F(NumberRound, APowerBallShowsThePlainWinAndThenItsOwnBeforeItIsCollected) 
     EXPECT_THAT(infoBar, testing::IsSupersetOf({"BINGOWIN 600 2", "SPECIALWIN 1,800", "LASTWIN 1,800"}));
 }
 
-// Whether the server gives each draw an id of its own or, from some draw on, one id to all: every draw plays, and a late
-// copy of an earlier draw's reply is passed over for the reply of the draw awaited.
+// Whether the server gives each draw an id of its own or, from some draw on, one id to all: every draw plays, and a
+// late copy of an earlier draw's reply is passed over for the reply of the draw awaited.
 TEST_F(NumberRound, EveryDrawPlaysAndALateCopyIsPassedOverWhetherTheServerRepeatsItsRoundIdOrNot) {
     expectWarning("came again for a round played already");
     enterAndPick();

@@ -254,7 +254,7 @@ void TestServer::repeatRoundId(Json& message) {
         _firstRoundId = nullptr;
     const Json::json_pointer id(cmd == "/slotgame/spin" || cmd == "/slotgame/freespin" ? "/data/tokenObject/gameToken"
                                 : cmd == "/bingogame/start" || cmd == "/bingogame/freestart" ? "/data/gsid"
-                                                                                              : "");
+                                                                                             : "");
     if (!repeatsRoundIds || id.empty() || !message.contains(id))
         return;
     if (_firstRoundId.is_null())

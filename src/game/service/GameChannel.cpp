@@ -56,8 +56,7 @@ void GameChannel::requestRound(RoundCommands round, bool free, core::Json data, 
         free ? round.free : round.paid,
         [this, round](const core::Json& message) {
             const std::string_view cmd = net::commandOf(message);
-            return cmd == TIMEOUT_EXIT ||
-                   ((cmd == round.paid || cmd == round.free) && !playedAlready(message));
+            return cmd == TIMEOUT_EXIT || ((cmd == round.paid || cmd == round.free) && !playedAlready(message));
         },
         [this, apply = forRunningGame(std::move(onReply))](const core::Json& message) {
             if (!logOutIfSessionLost(message))

@@ -45,8 +45,8 @@ struct RoundCommands {
 /// The running game's line to the server, for both kinds of game. Its requests carry the three tokens.
 ///
 /// A handler gets the whole reply, and only while the game that asked still runs. If it throws `BadReply`, the game
-/// is torn down. So is it, inside the call, by any send that finds no connection. A round's reply that equals, whole, the
-/// reply to one of the game's last rounds is a late copy, and is passed over.
+/// is torn down. So is it, inside the call, by any send that finds no connection. A round's reply that equals, whole,
+/// the reply to one of the game's last rounds is a late copy, and is passed over.
 class GameChannel {
 public:
     using Handler = net::ReplyListener::Handler;
