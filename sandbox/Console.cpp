@@ -68,6 +68,13 @@ std::string run(Sandbox& sandbox, std::istream& words) {
         sandbox.forceRound({.outcome = nextWord(words)});
         return "queued";
     }
+    if (verb == "roundids") {
+        const std::string kind = nextWord(words);
+        if (kind != "game" && kind != "round")
+            throw std::invalid_argument("roundids takes \"game\" or \"round\"");
+        sandbox.giveOneRoundIdPerGame(kind == "game");
+        return kind == "game" ? "one id for each game" : "one id for each round";
+    }
 
     if (verb == "message")
         sendMessage(sandbox, words);

@@ -16,7 +16,8 @@ inline constexpr std::string_view CONSOLE_HELP = R"(Type one of these to send a 
   timeout                   give up on the awaited spin or draw
   push COMMAND [JSON]       any other push, with that data
 or to steer the play:
-  force OUTCOME             decide the next spin or draw: loss, bigWin, freeSpins, ...)";
+  force OUTCOME             decide the next spin or draw: loss, bigWin, freeSpins, ...
+  roundids game|round       show one id for all of a game's rounds, or one for each round)";
 
 /// Carries out one line typed by whoever runs the sandbox, and returns what to tell them. A bad line changes nothing.
 std::string runConsoleLine(Sandbox& sandbox, const std::string& line);

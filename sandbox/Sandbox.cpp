@@ -195,6 +195,10 @@ std::vector<Stake>& Sandbox::stakes() {
     return _state->house.stakes;
 }
 
+void Sandbox::giveOneRoundIdPerGame(bool one) {
+    _state->house.options.oneRoundIdPerGame = one;
+}
+
 void Sandbox::forceRound(Forced outcome) {
     _state->house.forcedRounds.push_back(std::move(outcome));
 }

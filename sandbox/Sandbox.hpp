@@ -26,6 +26,8 @@ struct SandboxOptions {
     /// change.
     std::filesystem::path stateFile;
     bool recordStakes = true;
+    /// Round replies show the game's token as their id, as a server may that gives a whole game one id.
+    bool oneRoundIdPerGame = false;
     /// Hears of refused requests, of the clients' "/log" lines and of a state file that cannot be written.
     std::function<void(const std::string&)> log = [](const std::string&) {};
 };
@@ -78,6 +80,8 @@ public:
     void forceRound(Forced outcome);
     /// Queues the outcome of the next gamble: one card id as `randoms`, or the `outcome` "win" or "loss".
     void forceCard(Forced outcome);
+    /// As `SandboxOptions::oneRoundIdPerGame`, from the next round on.
+    void giveOneRoundIdPerGame(bool one);
 
 private:
     struct State;

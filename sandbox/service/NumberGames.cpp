@@ -92,7 +92,7 @@ Json play(Call& call, const Table& table, Round& round, const DrawTerms& terms) 
     if (round.freeTotal > 0)
         response["freeSpin"] = {{"freeSpinLeft", round.freeLeft}, {"freeSpinWon", draw.freeRoundsWon}};
     Json reply = respond(std::move(response));
-    reply["data"]["gsid"] = round.id;
+    reply["data"]["gsid"] = call.house.options.oneRoundIdPerGame ? table.token() : round.id;
     table.dropIfFinished();
     return reply;
 }

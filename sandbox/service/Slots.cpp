@@ -207,7 +207,7 @@ Json play(Call& call, const Table& table, Round& round, const SpinTerms& terms) 
     if (round.freeTotal > 0)
         response["freeSpin"] = describeSeries(round, spin.freeSpinsWon);
     Json reply = respond(std::move(response));
-    reply["data"]["tokenObject"]["gameToken"] = round.id;
+    reply["data"]["tokenObject"]["gameToken"] = call.house.options.oneRoundIdPerGame ? table.token() : round.id;
     table.dropIfFinished();
     return reply;
 }

@@ -81,7 +81,7 @@ TEST_F(NumberRound, EveryDrawPlaysAndALateCopyIsPassedOverWhetherTheServerRepeat
     auto& ids = record<game::GameIDUpdated>();
     for (const bool repeats : {false, true}) {
         SCOPED_TRACE(repeats ? "one id for the draws" : "an id for each draw");
-        server.repeatsRoundIds = repeats;
+        server.sandbox().giveOneRoundIdPerGame(repeats);
         replies.clear();
         ids.clear();
         for (const std::vector<int>& hits : {std::vector{40, 1}, std::vector<int>{}, std::vector<int>{}}) {

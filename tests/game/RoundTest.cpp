@@ -222,7 +222,7 @@ TEST_F(SlotRound, EveryRoundPlaysAndALateCopyIsPassedOverWhetherTheServerRepeats
     expectWarning("came again for a round played already");
     for (const bool repeats : {false, true}) {
         SCOPED_TRACE(repeats ? "one id for the game" : "an id for each round");
-        server.repeatsRoundIds = repeats;
+        server.sandbox().giveOneRoundIdPerGame(repeats);
         enter();
         core::Scope listening;
         std::vector<Json> replies;

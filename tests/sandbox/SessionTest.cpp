@@ -128,6 +128,38 @@ TEST_F(Session, TypedLinesSendThePushes) {
     EXPECT_EQ(bystander.read().size(), 6) << "all but the balance";
 }
 
+TEST_F(Session, RoundsShowIdsOfTheirOwnOrOnTheConsolesWordTheGamesToken) {
+    struct Case {
+        const char* init;
+        const char* game;
+        const char* round;
+        Json bet;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"/slotgame/init", "yolvani", "/slotgame/spin", {{"totalBet", 100}}, "/data/tokenObject/gameToken"},
+        {"/bingogame/init",
+         "ombrisk",
+         "/bingogame/start",
+         {{"selectedNumbers", {"7", "12"}}, {"totalBet", 100}},
+         "/data/gsid"},
+    };
+    for (const Case& game : cases) {
+        visitor.enter(game.init, game.game);
+        const auto idOfNextRound = [&] {
+            Json reply = visitor.send(game.round, game.bet);
+            return reply.at(Json::json_pointer(game.id));
+        };
+        EXPECT_NE(idOfNextRound(), idOfNextRound()) << game.game;
+        EXPECT_EQ(runConsoleLine(sandbox, "roundids game"), "one id for each game");
+        EXPECT_EQ(idOfNextRound(), visitor.gameToken) << game.game;
+        EXPECT_EQ(idOfNextRound(), visitor.gameToken) << game.game;
+        EXPECT_EQ(runConsoleLine(sandbox, "roundids round"), "one id for each round");
+        EXPECT_NE(idOfNextRound(), visitor.gameToken) << game.game;
+    }
+    EXPECT_THAT(runConsoleLine(sandbox, "roundids many"), testing::HasSubstr("takes"));
+}
+
 const Json CLOSED = R"({"cmd":"/casino/disable","data":{}})"_json;
 const Json REOPENED = R"({"cmd":"/emergency/action","data":{"canEnterStore":true}})"_json;
 

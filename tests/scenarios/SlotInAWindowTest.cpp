@@ -64,5 +64,18 @@ TEST_F(SlotInAWindow, APlayerWinsDoublesAndLosesByMouseAndKeyboard) {
     EXPECT_THAT(warnings(), testing::IsEmpty());
 }
 
+// Against a server that gives the whole game one round id, no round's reply is taken for a late copy of another's.
+TEST_F(SlotInAWindow, AServerThatGivesAGameOneRoundIdPlaysRoundAfterRound) {
+    downloadAndEnter();
+    tellSandbox("roundids game");
+    for (int round = 0; round < 20; ++round) {
+        tellSandbox("force loss");
+        press("space");
+        reach("gameIdle*");
+    }
+    EXPECT_EQ(quit(), 0);
+    EXPECT_THAT(warnings(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace korvane::test

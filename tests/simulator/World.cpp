@@ -50,8 +50,9 @@ void World::listenToTraffic() {
         const std::string_view cmd = net::commandOf(message);
         // A server may give a whole game one round id: some games' do.
         if (cmd.ends_with("game/init") || cmd.ends_with("game/resume")) {
-            server.repeatsRoundIds = chance.oneIn(3);
-            if (server.repeatsRoundIds)
+            const bool one = chance.oneIn(3);
+            server.sandbox().giveOneRoundIdPerGame(one);
+            if (one)
                 journal.note("server gives the game's rounds one id");
         }
         journal.note("received", fmt::format("{} {}", cmd, gistOf(message)));

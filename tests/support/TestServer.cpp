@@ -225,7 +225,6 @@ std::string TestServer::altered(std::string_view line) {
     // A copy, since an alteration may remove itself.
     if (const Alteration alteration = found == _alterations.end() ? nullptr : found->second)
         alteration(message);
-    repeatRoundId(message);
     if (message.is_null())
         return "";
     if (message.is_string())
@@ -244,22 +243,6 @@ std::string TestServer::altered(std::string_view line) {
         return bytes;
     replying.dispatch(message);
     return bytes + core::jsonText(message).append(LineBuffer::TERMINATOR);
-}
-
-void TestServer::repeatRoundId(Json& message) {
-    if (!message.is_object())
-        return;
-    const std::string_view cmd = net::commandOf(message);
-    if (cmd.ends_with("/init") || cmd.ends_with("/resume"))
-        _firstRoundId = nullptr;
-    const Json::json_pointer id(cmd == "/slotgame/spin" || cmd == "/slotgame/freespin" ? "/data/tokenObject/gameToken"
-                                : cmd == "/bingogame/start" || cmd == "/bingogame/freestart" ? "/data/gsid"
-                                                                                             : "");
-    if (!repeatsRoundIds || id.empty() || !message.contains(id))
-        return;
-    if (_firstRoundId.is_null())
-        _firstRoundId = message[id];
-    message[id] = _firstRoundId;
 }
 
 } // namespace korvane::test

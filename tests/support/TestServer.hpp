@@ -53,8 +53,6 @@ public:
     /// The next reply or push of that `cmd` comes behind this message, as a copy of an earlier one that was held up
     /// on the way would. A closed connection loses it.
     void precedeNext(const std::string& cmd, Json message) { _precede[cmd].push_back(std::move(message)); }
-    /// Each round's reply shows the id of the game's first round, as a server may that gives one id to a whole game.
-    bool repeatsRoundIds = false;
     /// The most bytes that one read brings; 0 for no limit.
     std::size_t readSize = 0;
     /// The most bytes of replies and pushes that one frame brings; 0 for no limit. The rest follows.
@@ -111,15 +109,12 @@ private:
     void close(const std::shared_ptr<Link>& link);
     void deliver(const Link& link, const std::string& bytes) const;
     std::string altered(std::string_view line);
-    void repeatRoundId(Json& message);
 
     platform::Inbox& _inbox;
     sandbox::Sandbox _sandbox;
     std::vector<std::shared_ptr<Link>> _links;
     std::map<std::string, Alteration> _alterations;
     std::map<std::string, std::vector<Json>> _precede;
-    /// The id of the first round since a game was entered, while round ids repeat.
-    Json _firstRoundId;
     bool _holdingReplies = false;
     bool _holdingRequests = false;
     bool _listening = true;
