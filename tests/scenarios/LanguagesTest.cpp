@@ -106,15 +106,20 @@ protected:
         return lines;
     }
 
-    /// A game's picture on the menu that shows in English, though there is one in the player's language, counts as a
-    /// line of its name.
+    /// A picture with words on it that shows in English counts as a line of its name: the logo with its motto, and a
+    /// game's picture on the menu where there is one in the player's language.
     void notePicture(const engine::Image& image, const std::string& locale, Lines& lines) {
         const engine::AssetManager* assets = get<lobby::LobbyModel>().assetManager;
+        const auto note = [&](const std::string& picture) {
+            if (image.texture() && image.texture() == assets->texture(picture))
+                lines.emplace("the picture " + picture);
+        };
+        for (const char* logo : {"logo", "logoSmall"})
+            note(logo);
         for (const auto& game : get<lobby::GameManagerModel>().gamesConfig) {
             const std::string picture = game.name + std::string(lobby::LobbyTextureName::GAME_BUTTON_IMAGE_SUFFIX);
-            if (image.texture() && image.texture() == assets->texture(picture) &&
-                (locale == "eng" || assets->texture(picture + "@" + locale)))
-                lines.emplace("the picture " + picture);
+            if (locale == "eng" || assets->texture(picture + "@" + locale))
+                note(picture);
         }
     }
 
