@@ -23,6 +23,10 @@ constexpr double SETTLED = 5;
 PurchaseCheck::PurchaseCheck(World& world) : _world(world) {
     world.launched.add(_scope, this, &PurchaseCheck::listenToClient);
     world.server.requested.add(_scope, this, &PurchaseCheck::onRequest);
+    world.server.replying.add(_scope, [this](const Json& message) {
+        if (net::commandOf(message) == "/hello")
+            _greeted = true;
+    });
     world.frameEnded.add(_scope, this, &PurchaseCheck::onFrame);
 }
 
@@ -34,7 +38,10 @@ void PurchaseCheck::listenToClient() {
     for (auto& [id, followed] : _followed)
         followed.buyer.reset();
     _world.standIns().billing.asked.add(_client, this, &PurchaseCheck::onAsked);
-    _world.get<lobby::SocketServiceConnected>().add(_client, [this] { ++_connections; });
+    _world.get<lobby::SocketServiceConnected>().add(_client, [this] {
+        ++_connections;
+        _greeted = false;
+    });
 }
 
 void PurchaseCheck::onAsked(Operation operation) {
@@ -91,8 +98,9 @@ void PurchaseCheck::onFrame() {
     _ordered = false;
 
     const bool rests = _world.currentScreen() == lobby::LobbyScreenName::GAME_MENU && _world.calmSeconds() > SETTLED;
-    // A lost reply to the hello holds back the deposits that wait for the next connection.
-    if (!rests || _world.awaitsLostReply() || !_world.get<social::InAppBillingService>().isSetup)
+    // A lost reply to the hello holds back the deposits that wait for the next connection, and so does a hello whose
+    // reply is late: judged when its bound runs out, a purchase would not yet have had its next connection.
+    if (!rests || !_greeted || _world.awaitsLostReply() || !_world.get<social::InAppBillingService>().isSetup)
         return;
     for (const platform::StandInBilling::Holding& holding : holdings) {
         const Followed& followed = _followed.at(holding.purchase.transactionId);

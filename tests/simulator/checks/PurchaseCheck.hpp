@@ -33,6 +33,8 @@ private:
     std::map<std::string, Followed> _followed;
     std::set<std::pair<int, std::string>> _deposited;
     int _connections = 0;
+    /// Whether the current connection's hello has had its reply, which sends the deposits that waited for it.
+    bool _greeted = false;
     bool _ordered = false;
     std::optional<std::string> _setUpBy;
     core::Scope _client;
