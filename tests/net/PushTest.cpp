@@ -4,6 +4,7 @@
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
 #include "lobby/model/LobbyModel.hpp"
+#include "lobby/model/vo/Messages.hpp"
 #include "lobby/service/SoundService.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/model/PanicModel.hpp"
@@ -83,6 +84,9 @@ TEST_F(Push, SwitchesAreStoredAndGamesSwitchedOnAskForFreshOnes) {
     emergency(R"({"canPlayGame":0})");
     EXPECT_FALSE(switches().canPlayGame);
     EXPECT_EQ(notice(), lobbyText("gamesDisabled"));
+    std::string words = notice();
+    std::ranges::replace(words, '\n', ' ');
+    EXPECT_EQ(words, lobby::GAMES_DISABLED_NOTICE) << "the words of a game chosen while games are off";
     emergency(R"({"canPlayGame":1})");
     EXPECT_EQ(server.requestsOf("/hello").size(), 2u);
     EXPECT_TRUE(switches().canPlayGame && switches().canPlayGamble);
