@@ -67,11 +67,18 @@ TEST_F(StartScreen, WithTheDefaultSettingsOneFingerNeverOpensTheForm) {
     EXPECT_FALSE(find("buttonLogin"));
 }
 
-TEST_F(StartScreen, APasswordLoginNeedsBothFieldsAndLeavesNothingOnTheOverlay) {
+TEST_F(StartScreen, APasswordLoginNeedsBothFieldsSaysWhichIsMissingAndLeavesNothingOnTheOverlay) {
     openForm();
     const auto& logins = record<LoginRequested>();
-    fillIn("demo", "");
-    tap("buttonLogin");
+    for (const auto& [username, missing] : {std::pair{"", "usernameMissing"}, {"demo", "passwordMissing"}}) {
+        fillIn(username, "");
+        tap("buttonLogin");
+        ASSERT_TRUE(find("notificationMessage")) << missing;
+        EXPECT_EQ(textOf("notificationText"), lobbyText(missing));
+        tap("buttonClosePopUp");
+        EXPECT_TRUE(formIsOpenToInput());
+        EXPECT_TRUE(field(*username ? "textPassword" : "textUsername").focused()) << missing;
+    }
     EXPECT_THAT(logins, IsEmpty());
 
     fillIn("", "demo");

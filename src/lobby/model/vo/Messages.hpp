@@ -12,6 +12,8 @@ struct LobbyMessageID {
     static constexpr std::string_view GAME_RESUMED = "gameResumed";
     static constexpr std::string_view SPIN_TIMEOUT = "spinTimeout";
     static constexpr std::string_view LOGIN_FAILED = "loginFailed";
+    static constexpr std::string_view USERNAME_MISSING = "usernameMissing";
+    static constexpr std::string_view PASSWORD_MISSING = "passwordMissing";
     static constexpr std::string_view OTHER_USER_LOG_IN = "otherUserLogIn";
     static constexpr std::string_view GAME_REPLY_UNUSABLE = "gameReplyUnusable";
     static constexpr std::string_view GAME_SCREEN_UNUSABLE = "gameScreenUnusable";

@@ -9,6 +9,7 @@
 #include "lobby/view/NamedChildren.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvane::lobby {
 
@@ -69,6 +70,8 @@ void LoginScreen::setLoginEnabled(bool enabled) {
         field->selectable = enabled;
         field->setEditable(enabled);
     }
+    if (enabled && _missing)
+        std::exchange(_missing, nullptr)->focus();
 }
 
 /// Enter signs in as the button would, or else moves to the field still empty.
@@ -85,7 +88,12 @@ void LoginScreen::submit() {
 void LoginScreen::requestLogin() {
     const auto filled = [](const Field& field) { return field && !field->text().empty(); };
     if (filled(_textUsername) && filled(_textPassword))
-        loginRequested.dispatch({.username = _textUsername->text(), .password = _textPassword->text()});
+        return loginRequested.dispatch({.username = _textUsername->text(), .password = _textPassword->text()});
+    const bool noName = _textUsername && !filled(_textUsername);
+    if (noName || (_textPassword && !filled(_textPassword))) {
+        _missing = noName ? _textUsername : _textPassword;
+        loginIncomplete.dispatch(noName ? LoginField::Username : LoginField::Password);
+    }
 }
 
 void LoginScreen::focusFieldAt(double stageY) const {

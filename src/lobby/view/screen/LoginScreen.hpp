@@ -7,9 +7,14 @@
 
 namespace korvane::lobby {
 
+/// A field of the password form.
+enum class LoginField { Username, Password };
+
 class ILoginScreen : public IScreen {
 public:
     LoginRequested loginRequested;
+    /// The form was sent with this field, the first of those empty, left empty.
+    core::Signal<LoginField> loginIncomplete;
 
     /// Shows the fields, with the texts typed before, and enables the form.
     virtual void init() = 0;
@@ -40,6 +45,8 @@ private:
     Field _textPassword;
     /// Those of the two that the layout has, in that order.
     std::vector<Field> _fields;
+    /// The field that a sign-in found empty, to be typed into once the notice that says so is closed.
+    Field _missing;
     std::shared_ptr<engine::toolkit::Button> _buttonLogin;
     engine::DisplayObjectPtr _buttonCloseLogin;
     engine::DisplayObjectPtr _frameBoxesLogin;

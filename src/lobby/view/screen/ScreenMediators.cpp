@@ -1,5 +1,6 @@
 #include "lobby/view/screen/ScreenMediators.hpp"
 
+#include "lobby/model/vo/Messages.hpp"
 #include "lobby/view/NamedChildren.hpp"
 #include "platform/social/SocialNetwork.hpp"
 
@@ -16,6 +17,10 @@ void ILobbyScreenMediator::initialize() {
 void ILoginScreenMediator::initialize() {
     view.init();
     relay(view.loginRequested, loginRequested);
+    listen(view.loginIncomplete, [this](LoginField missing) {
+        notifications.showNotificationMessage(locale.getMessage(
+            missing == LoginField::Username ? LobbyMessageID::USERNAME_MISSING : LobbyMessageID::PASSWORD_MISSING));
+    });
     listen(loginEnabled, [this](const LoginEnabledVO& login) { view.setLoginEnabled(login.enabled); });
     listen(showNotification, [this](const ShowNotificationVO& notification) {
         if (!notification.display)

@@ -2,6 +2,8 @@
 
 #include "core/Mediator.hpp"
 #include "lobby/model/GameMenuScreenModel.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
+#include "lobby/model/NotificationModel.hpp"
 #include "lobby/signal/Events.hpp"
 #include "lobby/view/screen/GameMenuScreen.hpp"
 #include "lobby/view/screen/LobbyScreen.hpp"
@@ -30,6 +32,8 @@ struct ILoginScreenMediator : core::Mediator {
     LoginRequested& loginRequested;
     LoginEnabled& loginEnabled;
     ShowNotification& showNotification;
+    NotificationModel& notifications;
+    const LobbyLocaleModel& locale;
 
     void initialize();
     void destroy() const { view.unInit(); }
