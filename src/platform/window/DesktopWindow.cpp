@@ -118,11 +118,12 @@ void clearToBlackWhenResized(SDL_Window* window) {
     }
 }
 
-/// Asks the X server for a window's size as it is now, which SDL learns only from an event that may still be on its
-/// way.
-class ServerSize {
+/// Finds a window's newest size among the events that have reached the client from the X server and that SDL has not
+/// read yet, and so does not know of. It reads what has arrived, and asks the server nothing: no round trip, which a
+/// remote display would pay for in every frame.
+class SizeOnItsWay {
 public:
-    explicit ServerSize(SDL_Window* window) {
+    explicit SizeOnItsWay(SDL_Window* window) {
         SDL_SysWMinfo native;
         SDL_VERSION(&native.version);
         if (SDL_GetWindowWMInfo(window, &native) == SDL_FALSE || native.subsystem != SDL_SYSWM_X11 || !_xlib) {
@@ -130,33 +131,41 @@ public:
         }
         _display = native.info.x11.display;
         _window = native.info.x11.window;
-        _getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(_xlib.get(), "XGetGeometry"));
+        _checkIfEvent = reinterpret_cast<CheckIfEvent>(SDL_LoadFunction(_xlib.get(), "XCheckIfEvent"));
     }
 
-    /// None where the window is not an X window.
+    /// None where the window is not an X window, or no change of its size is on its way.
     std::optional<PixelSize> operator()() const {
-        ::Window root = 0;
-        int x = 0;
-        int y = 0;
-        unsigned width = 0;
-        unsigned height = 0;
-        unsigned border = 0;
-        unsigned depth = 0;
-        if (_getGeometry == nullptr ||
-            _getGeometry(_display, _window, &root, &x, &y, &width, &height, &border, &depth) == 0) {
+        if (_checkIfEvent == nullptr) {
             return std::nullopt;
         }
-        return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+        Search search{.window = _window};
+        XEvent unused;
+        // The predicate takes no event, so the queue stays as it is for SDL.
+        _checkIfEvent(_display, &unused, &Search::look, reinterpret_cast<XPointer>(&search));
+        return search.size;
     }
 
 private:
-    using GetGeometry = int (*)(::Display*, ::Window, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
-                                unsigned*);
+    using CheckIfEvent = int (*)(::Display*, XEvent*, int (*)(::Display*, XEvent*, XPointer), XPointer);
+
+    struct Search {
+        ::Window window = 0;
+        std::optional<PixelSize> size;
+
+        static int look(::Display*, XEvent* event, XPointer argument) {
+            auto& search = *reinterpret_cast<Search*>(argument);
+            if (event->type == ConfigureNotify && event->xconfigure.window == search.window) {
+                search.size = PixelSize{event->xconfigure.width, event->xconfigure.height};
+            }
+            return False;
+        }
+    };
 
     Handle<void, SDL_UnloadObject> _xlib{SDL_LoadObject("libX11.so.6")};
     ::Display* _display = nullptr;
     ::Window _window = 0;
-    GetGeometry _getGeometry = nullptr;
+    CheckIfEvent _checkIfEvent = nullptr;
 };
 
 void clearToBlack() {
@@ -180,7 +189,7 @@ struct DesktopWindow::Native {
     Handle<void, SDL_GL_DeleteContext> context;
     /// The event that ended the last wait.
     std::optional<SDL_Event> awaited;
-    std::optional<ServerSize> serverSize;
+    std::optional<SizeOnItsWay> sizeOnItsWay;
     /// The size of the window that the frame being drawn is for.
     PixelSize drawnFor;
 };
@@ -196,7 +205,7 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) : _native(std::make
     }
     SDL_GL_SetSwapInterval(1);
     clearToBlackWhenResized(_native->window.get());
-    _native->serverSize.emplace(_native->window.get());
+    _native->sizeOnItsWay.emplace(_native->window.get());
     // The driver sizes the back buffer when it is first drawn into after a present, or else when the context is
     // made. Without this present, a first frame drawn after a resize would fill a buffer of the old size, and show
     // shifted and clipped.
@@ -402,8 +411,8 @@ Viewport DesktopWindow::beginFrame() {
 // present is caught after it, and is black a moment later.
 void DesktopWindow::present() {
     const auto resizedSinceDrawn = [this] {
-        const auto now = (*_native->serverSize)();
-        return now && *now != _native->drawnFor;
+        const auto coming = (*_native->sizeOnItsWay)();
+        return coming && *coming != _native->drawnFor;
     };
     const bool stale = resizedSinceDrawn();
     if (stale) {
