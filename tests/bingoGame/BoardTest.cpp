@@ -27,6 +27,7 @@ TEST_F(Board, PicksAreToggledUpToTheMaximumAndOpenTheStartButton) {
 
 TEST_F(Board, AQuickTipKeepsTheCountOfPicksOrTakesTheMostThatFit) {
     config["numberSelectConfig"].update({{"numberRow", 2}, {"numberColumn", 4}});
+    alterResponse(INIT, [](Json& response) { response["game"]["bingoConfig"]["bingoServerTotalNumbers"] = 8; });
     enter();
     pick({1, 2, 3, 4});
     std::vector<int> counts;

@@ -207,7 +207,10 @@ TEST_F(NumberRound, AutoPlayWithoutADelaySwitchedOffInARoundFreesNothingBeforeIt
 }
 
 TEST_F(NumberRound, AStartDuringAGamblesOfferEndsThatRoundAndBeginsTheNext) {
-    config["ui"]["layers"].push_back({{"id", "${bonusLayer}"}, {"name", "gamble"}, {"type", "bonusTypeGamble"}});
+    const Json collect = {
+        {"id", "${buttonLayer}"}, {"name", "bonusButtonCollect"}, {"upState", {{"texture", "cellNeutral"}}}};
+    config["ui"]["layers"].push_back(
+        {{"id", "${bonusLayer}"}, {"name", "gamble"}, {"type", "bonusTypeGamble"}, {"children", {collect}}});
     enterAndPick();
     forceDraw({40, 1, 2});
     forceDraw({});

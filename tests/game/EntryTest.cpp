@@ -51,7 +51,10 @@ TEST_F(SlotEntry, EffectsAreReadForTopLayersAndForSymbolsThatSayObsolete) {
     config["ui"]["layers"].push_back({{"name", "glow"}, {"components", effects}});
     Json& symbols = config["symbols"];
     symbols["symbolList"][0]["reelItemComponents"] = effects;
-    symbols["symbolList"].push_back({{"id", "B"}, {"animationType", "obsolete"}, {"reelItemComponents", effects}});
+    symbols["symbolList"].push_back({{"id", "B"},
+                                     {"name", symbols["symbolList"][0]["name"]},
+                                     {"animationType", "obsolete"},
+                                     {"reelItemComponents", effects}});
     symbols["extraScatter"] = {{"reelItemComponents", effects}};
     server.alterReplies(INIT, [](Json& reply) { reply = nullptr; });
     choose();

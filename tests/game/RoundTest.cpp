@@ -279,25 +279,28 @@ TEST_F(SlotRound, ABalancePushedBeforeTheReplyIsDroppedAndOnePushedAfterItWaitsF
     EXPECT_EQ(shownBalance(), 7000);
 }
 
-TEST_F(SlotRound, PlayGoesOnWithoutAWinningSymbolsEntryButNotWithoutTheTexts) {
-    config["symbols"]["symbolList"].erase(1);
-    expectWarning("no symbol with the id \"B\"");
-    // The reels show nothing in its place.
-    allowWarning("symbol missing in configB");
-    enter();
-    spin("lineWin");
-    EXPECT_THAT(infoBar, Contains(testing::MatchesRegex("LINEWIN [0-9] B 250")));
-    raise<ExitClicked>();
-
-    // Without them the player could not be told what happens.
-    locale = nullptr;
-    expectWarning("no readable quilloraLocale+eng");
-    const auto spins = sent(SPIN);
-    choose();
-    runUntil(noticeIs(lobbyText("errorGameDownloadFailed")));
-    EXPECT_EQ(screen(), "menu");
-    EXPECT_EQ(sent(SPIN), spins);
-    EXPECT_EQ(shownBalance(), server.balance());
+// The reels would show a blank where the server's strips have the symbol, and the player could not be told what
+// happens.
+TEST_F(SlotRound, NoRoundIsPlayedWithoutAPictureOfEachSymbolOfTheServersStripsOrWithoutTheTexts) {
+    const Json whole = config;
+    for (const std::string missing : {"symbol", "texts"}) {
+        SCOPED_TRACE(missing);
+        config = whole;
+        if (missing == "symbol") {
+            config["symbols"]["symbolList"].erase(1);
+            expectWarning("no picture of the symbol \"B\" of the server's strips");
+        } else {
+            locale = nullptr;
+            expectWarning("no readable quilloraLocale+eng");
+        }
+        const auto spins = sent(SPIN);
+        choose();
+        runUntil(noticeIs(lobbyText("errorGameDownloadFailed")));
+        EXPECT_EQ(screen(), "menu");
+        EXPECT_EQ(sent(SPIN), spins);
+        EXPECT_EQ(shownBalance(), server.balance());
+        tap("buttonClosePopUp");
+    }
 }
 
 TEST_F(SlotRound, LongAutoPlayAgreesWithTheLedgerAtEveryIdleOutsideFreeSpins) {

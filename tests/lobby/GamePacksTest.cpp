@@ -142,7 +142,7 @@ TEST_F(GamePacks, APackCannotTouchAnotherGame) {
 TEST_F(GamePacks, AnIdThatCouldSteerAPathIsNeverAskedFor) {
     using namespace std::string_literals;
     expectWarning("not a valid game id");
-    allowWarning("null texture"); // the download box has no picture of such a game
+    allowWarning("The pictures have no"); // the download box has no picture of such a game
     logInAsGuest();
     store.requests.clear();
     for (const std::string& id : {"../x"s, "a/b"s, "a\\b"s, "."s, "a\0b"s, ""s}) {

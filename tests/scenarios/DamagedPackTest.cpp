@@ -132,12 +132,27 @@ std::function<void(std::vector<ZipEntry>&)> withoutFiles(std::string prefix) {
     };
 }
 
-std::function<void(std::vector<ZipEntry>&)> withLayers(std::string game, std::function<void(Json& layers)> alter) {
+std::function<void(std::vector<ZipEntry>&)> withConfig(std::string game, std::function<void(Json& config)> alter) {
     return [game, alter](std::vector<ZipEntry>& entries) {
         const auto config = std::ranges::find(entries, "config/" + game + ".json", &ZipEntry::path);
         Json file = core::parseJson(config->bytes);
-        alter(file["ui"]["layers"]);
+        alter(file);
         config->bytes = file.dump();
+    };
+}
+
+std::function<void(std::vector<ZipEntry>&)> withLayers(std::string game, std::function<void(Json& layers)> alter) {
+    return withConfig(game, [alter](Json& config) { alter(config["ui"]["layers"]); });
+}
+
+/// The atlas without the frame of that very name; frames whose names begin with it stay.
+std::function<void(std::vector<ZipEntry>&)> withoutFrame(std::string atlas, std::string frame) {
+    return [atlas, frame](std::vector<ZipEntry>& entries) {
+        std::string& xml = std::ranges::find(entries, atlas, &ZipEntry::path)->bytes;
+        const std::size_t at = xml.find("<SubTexture name=\"" + frame + "\"");
+        if (at == std::string::npos)
+            throw std::runtime_error(atlas + " has no frame " + frame);
+        xml.erase(at, xml.find("/>", at) + 2 - at);
     };
 }
 
@@ -154,18 +169,41 @@ std::function<void(Json&)> withoutLayer(std::string name) {
 TEST_F(DamagedPack, ThatLacksWhatItsGameNeedsStartsNeitherKindOfGame) {
     const auto notAList = [](Json& layers) { layers = {{"layers", "not a list"}}; };
     const MissingPiece pieces[] = {
-        {"quillora", "layers that are not a list", withLayers("quillora", notAList), "\"ui.layers\""},
+        {"quillora", "layers that are not a list", withLayers("quillora", notAList), "\"buttonStart\""},
         {"quillora", "no layers", withLayers("quillora", [](Json& layers) { layers = Json::array(); }),
-         "\"ui.layers\""},
+         "\"buttonStart\""},
         {"quillora", "no exit", withLayers("quillora", withoutLayer("buttonExit")), "\"buttonExit\""},
         {"quillora", "no reels", withLayers("quillora", withoutLayer("reels")), "\"${slotReelsLayer}\""},
         {"quillora", "no controlAtlas.xml", withoutFiles("assets/1/controlAtlas.xml"), "which its pack lacks"},
         {"quillora", "no reelAtlas.xml", withoutFiles("assets/1/reelAtlas.xml"), "which its pack lacks"},
         {"quillora", "no texts", withoutFiles("locale/quilloraLocale+eng"), "quilloraLocale"},
-        {"arvelmo", "layers that are not a list", withLayers("arvelmo", notAList), "\"ui.layers\""},
+        {"quillora", "no buttonExit picture beside buttonExitDown",
+         withoutFrame("assets/1/controlAtlas.xml", "buttonExit"), "\"buttonExit\""},
+        {"quillora", "no buttonStart picture beside buttonStartDown",
+         withoutFrame("assets/1/controlAtlas.xml", "buttonStart"), "\"buttonStart\""},
+        {"quillora", "no reelsBorder.png beside reelsBorderFreeSpin.png", withoutFiles("assets/1/reelsBorder.png"),
+         "\"reelsBorder\""},
+        {"quillora", "no symbols",
+         withConfig("quillora", [](Json& config) { config["symbols"]["symbolList"] = Json::array(); }),
+         "no picture of the symbol"},
+        {"quillora", "fewer pay lines than the server's",
+         withConfig("quillora", [](Json& config) { config["payLines"]["payLines"].erase(9); }), "no pay line 10 of"},
+        {"quillora", "no pay lines", withConfig("quillora", [](Json& config) { config.erase("payLines"); }),
+         "\"payLines\""},
+        {"arvelmo", "layers that are not a list", withLayers("arvelmo", notAList), "\"bingoButtonExit\""},
         {"arvelmo", "no exit", withLayers("arvelmo", withoutLayer("bingoButtonExit")), "\"bingoButtonExit\""},
         {"arvelmo", "no numberAtlas.xml", withoutFiles("assets/1/numberAtlas.xml"), "which its pack lacks"},
         {"arvelmo", "no texts", withoutFiles("locale/arvelmoLocale+eng"), "arvelmoLocale"},
+        {"arvelmo", "no picture of the number 34", withoutFrame("assets/1/numberAtlas.xml", "34"), "\"34\""},
+        {"arvelmo", "a grid smaller than the server's",
+         withConfig("arvelmo", [](Json& config) { config["numberSelectConfig"]["numberRow"] = 7; }),
+         "cannot hold the game's 80 numbers"},
+        {"arvelmo", "a draw strip smaller than the server's draw",
+         withConfig("arvelmo", [](Json& config) { config["numberResultConfig"]["numberRow"] = 4; }),
+         "cannot show the game's 20 drawn numbers"},
+        {"arvelmo", "no grid", withLayers("arvelmo", withoutLayer("numberSelect")), "\"${numberSelectLayer}\""},
+        {"arvelmo", "no draw strip", withLayers("arvelmo", withoutLayer("numberResult")), "\"${numberResultLayer}\""},
+        {"arvelmo", "no pays", withLayers("arvelmo", withoutLayer("numberPays")), "\"${numberPaysLayer}\""},
     };
     expectWarning("cannot be used");
     logInAsGuest();

@@ -333,48 +333,63 @@ TEST_F(SlotScreen, TheDebugWindowForcesTheNextSpinOnlyAndGoesWithItsGame) {
     EXPECT_THAT(onPopUpLayer(), IsEmpty());
 }
 
-TEST_F(SlotScreen, APackThatLacksPartsOfItsFreeSpinsStillPlaysThemToTheEnd) {
+// The cells of the pay table name the server's symbols and pays, which only the pay table's own page shows.
+TEST_F(SlotScreen, APayTableCellThatNamesNoPayOfTheServersIsLeftBlank) {
     alterConfig("brisqen", [](Json& config) {
-        layerNamed(config, "freeSpinPopUp") = {{"id", "${quadLayer}"}};
-        layerNamed(config, "specialSymbolPopUp").erase("children");
-        layerNamed(config, "buttonSound").erase("type");
-        config["symbols"].erase("extraScatter");
         Json& cells = layerNamed(config, "payTable")["slides"][0]["symbols"];
         cells[0]["name"] = "sphinx";
         cells[1]["textFields"][0]["name"] = "9";
     });
-    for (const char* part :
-         {"unhandled layer >>> ${quadLayer}", "container for its reel", "toggle", "sphinx", "No root value for 9"})
+    for (const char* part : {"sphinx", "No root value for 9"})
         expectWarning(part);
     enterGame("brisqen");
-
     tap("buttonWinTable");
     EXPECT_THAT(textOf("payTable/pharaoh"), testing::Not(HasSubstr("9 -")));
     tap("buttonPayTableBack");
-    force("freeSpins");
-    spin("expanded", State::ASK_FOR_GAMBLE);
-    reach(State::GAME_IDLE);
+    spin("loss", State::GAME_IDLE);
     EXPECT_EQ(shownBalance(), server.balance());
 }
 
-TEST_F(SlotScreen, AScreenThatCannotBeBuiltLeadsBackToTheMenu) {
-    const std::map<std::string, Alteration> faults{
+// Built from the pack before the player sees it, the screen finds what it lacks before anything is staked, and the
+// pack is taken away and offered again.
+TEST_F(SlotScreen, AScreenThatCannotBeBuiltFromItsPackRefusesThePack) {
+    const auto withoutChild = [](std::string layer, std::string child) {
+        return [layer, child](Json& config) {
+            Json& children = layerNamed(config, layer)["children"];
+            children.erase(std::ranges::find_if(children, [&](const Json& each) { return each["name"] == child; }));
+        };
+    };
+    const std::pair<std::string, Alteration> faults[] = {
         {"unrecognizeble bonus layer wheel", [](Json& config) { layerNamed(config, "gamble")["type"] = "wheel"; }},
-        {"particle pool has no component named: dust", [](Json& config) {
+        {"particle pool has no component named: dust",
+         [](Json& config) {
              config["symbols"]["symbolList"][0].update(core::parseJson(R"({"animationType": "obsolete",
                  "reelItemComponents": [{"type": "particleAnimationPoolTarget", "name": "dust"}]})"));
-         }}};
+         }},
+        {"unknown kind \"${quadLayer}\"",
+         [](Json& config) {
+             layerNamed(config, "freeSpinPopUp") = {{"id", "${quadLayer}"}};
+         }},
+        {"container for its reel", [](Json& config) { layerNamed(config, "specialSymbolPopUp").erase("children"); }},
+        {"must be a toggle button", [](Json& config) { layerNamed(config, "buttonSound").erase("type"); }},
+        {"has no \"bonusButtonCollect\"", withoutChild("gamble", "bonusButtonCollect")},
+        {"has no \"buttonPayTableBack\"", withoutChild("payTable", "buttonPayTableBack")},
+    };
     logInAsGuest();
     for (const auto& [error, fault] : faults) {
+        SCOPED_TRACE(error);
         expectWarning(error);
-        alterConfig("quillora", fault);
-        get<lobby::GameChosen>().dispatch({.game = "quillora"});
-        runUntil([this, &text = error] { return !warnings.empty() && warnings.back() == text; });
-        runUntil(screenIs("menu"));
+        alterConfig("brisqen", fault);
+        get<lobby::GameChosen>().dispatch({.game = "brisqen"});
+        runUntil(noticeIs(lobbyText("errorGameDownloadFailed")));
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("The pack of brisqen cannot be used"), HasSubstr(error))));
+        EXPECT_EQ(screen(), "menu");
         EXPECT_FALSE(find("slotGame") || find("preloader"));
-        std::filesystem::remove_all(packFolder("quillora"));
+        EXPECT_FALSE(files.exists(packFolder("brisqen")));
+        EXPECT_THAT(server.requestsOf("/slotgame/spin"), IsEmpty());
+        tap("buttonClosePopUp");
     }
-    enterGame("quillora");
+    enterGame("brisqen");
     spin("loss", State::GAME_IDLE);
 }
 

@@ -41,7 +41,7 @@ TEST_F(Layers, ArePlacedByAlignmentAndOffsetsWhichTextsQuadsAndContainersTakeTwi
         builder().createTextField({.position = PositionVO{.hAlign = "center"}, .width = root->width() + 3});
     EXPECT_EQ(tooWide->x(), -2);
 
-    expectWarning("Wrong hAlign middle for layer ");
+    expectWarning("has the unknown hAlign \"middle\"");
     EXPECT_EQ(placed("image", R"({"x": 7, "hAlign": "middle"})"), (Point{7, 0}));
 }
 
@@ -63,8 +63,8 @@ TEST_F(Layers, TakeTheTextureScaleAndTreatZeroAsNotGiven) {
 }
 
 TEST_F(Layers, ThatAreFaultyAreNamedAndTheRestIsStillBuilt) {
-    for (const char* warning : {"null texture: nope (layer \"a\")", "\"b\" has no upState", "(layer \"c\")",
-                                "\"d\" has no textField", "unhandled layer >>> ${quadLayer}", "template \"badge\""})
+    for (const char* warning : {"The pictures have no \"nope\" (layer \"a\")", "\"b\" has no upState", "(layer \"c\")",
+                                "\"d\" has no textField", "unknown kind \"${quadLayer}\"", "template \"badge\""})
         expectWarning(warning);
     builder().implement(layer(R"({"children": [
         {"id": "${imageLayer}", "name": "a", "texture": "nope"},

@@ -4,6 +4,7 @@
 #include "bingoGame/view/NumberResult.hpp"
 #include "bingoGame/view/NumberSelect.hpp"
 #include "ui/model/vo/Vocabulary.hpp"
+#include "ui/view/PackFault.hpp"
 #include "ui/view/widget/Selectors.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
 
@@ -39,7 +40,7 @@ void BingoGame::buildLayer(const ui::UILayerVO& layer) {
         _controls.strip = buildNumberView<NumberResult>(layer);
     } else if (layer.id == UILayerID::NUMBER_PAYS) {
         if (!layer.textField)
-            throw std::runtime_error("The game's " + layer.id + " has no \"textField\"");
+            throw ui::PackFault("The game's " + layer.id + " has no \"textField\"");
         _controls.payTable = buildNumberView<NumberPay>(layer);
     } else if (layer.id != UILayerID::CONTAINER) {
         buildCommonLayer(layer, *this);
@@ -78,7 +79,7 @@ void BingoGame::onButtonBuilt(const ButtonPtr& button) {
 void BingoGame::requireControls() const {
     const auto require = [](const auto& control, std::string_view layer) {
         if (!control)
-            throw std::runtime_error("The game's layers have no usable \"" + std::string(layer) + "\"");
+            throw ui::PackFault("The game's layers have no usable \"" + std::string(layer) + "\"");
     };
     require(_controls.exit, BingoButtonName::EXIT);
     require(_controls.start, BingoButtonName::START);

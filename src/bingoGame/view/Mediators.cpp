@@ -60,8 +60,8 @@ void IBingoGameMediator::destroy() const {
 }
 
 void IBingoGameMediator::buildScreen() const {
-    game::buildScreenOrAbort(commands, gameInitialized,
-                             [this] { view.initialize(*gameManager.assetManager, *config.uiConfig); });
+    game::buildScreenOrRefusePack(commands, gameInitialized,
+                                  [this] { view.initialize(*gameManager.assetManager, *config.uiConfig); });
 }
 
 void IBingoGameMediator::showIdle() const {

@@ -4,6 +4,9 @@
 #include "core/Logger.hpp"
 #include "core/Tween.hpp"
 #include "engine/Engine.hpp"
+#include "ui/view/PackFault.hpp"
+
+#include <fmt/format.h>
 
 #include <utility>
 
@@ -30,6 +33,9 @@ void NumberResult::Pool::giveBack(ImagePtr image) {
 
 void NumberResult::initialize(const NumberResultConfigVO& layout, const BingoServerConfigVO& rules) {
     _layout = layout;
+    if (layout.numberRow * layout.numberColumn < rules.bingoServerDrawNumbers)
+        throw ui::PackFault(fmt::format("The draw strip of {} by {} cannot show the game's {} drawn numbers",
+                                        layout.numberRow, layout.numberColumn, rules.bingoServerDrawNumbers));
     for (int number = 1; number <= rules.bingoServerTotalNumbers; ++number)
         _numberImages.push_back(makeNumberImage(number, layout.numberImagePosition.value()));
     _neutralBackgrounds.fill(texture(layout.neutralTexture), rules.bingoServerDrawNumbers);

@@ -5,6 +5,9 @@
 #include "core/Number.hpp"
 #include "core/Random.hpp"
 #include "engine/Engine.hpp"
+#include "ui/view/PackFault.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -14,6 +17,10 @@ namespace korvane::bingoGame {
 void NumberSelect::initialize(const NumberSelectConfigVO& layout, const BingoServerConfigVO& rules) {
     _minPicks = rules.bingoPlayerMinDrawNumbers;
     _maxPicks = rules.bingoPlayerMaxDrawNumbers;
+    // A quick tip would pick numbers that are not on the screen, and a draw mark them nowhere.
+    if (layout.numberRow * layout.numberColumn < rules.bingoServerTotalNumbers)
+        throw ui::PackFault(fmt::format("The grid of {} by {} cannot hold the game's {} numbers", layout.numberRow,
+                                        layout.numberColumn, rules.bingoServerTotalNumbers));
 
     const BingoToggleNumberButton::StateTextures looks{texture(layout.neutralTexture), texture(layout.selectedTexture),
                                                        texture(layout.wonTexture), texture(layout.missTexture)};

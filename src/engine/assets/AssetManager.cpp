@@ -133,6 +133,10 @@ std::vector<TexturePtr> AssetManager::textures(std::string_view prefix) const {
     return texturesWithPrefix(_state->tables.textures, prefix);
 }
 
+std::vector<TexturePtr> AssetManager::frames(std::string_view prefix) const {
+    return framesNamed(_state->tables.textures, prefix);
+}
+
 std::size_t AssetManager::assetCount() const {
     const AssetTables& tables = _state->tables;
     return tables.objects.size() + tables.xmls.size() + tables.pictures.size() + tables.sounds.size() +

@@ -93,6 +93,8 @@ public:
 
     /// The textures whose names begin with the prefix, sorted by name. The sheets of atlases and fonts are left out.
     std::vector<TexturePtr> textures(std::string_view prefix) const;
+    /// The frames of a frame animation: the textures named the prefix followed by digits, sorted by name.
+    std::vector<TexturePtr> frames(std::string_view prefix) const;
     /// How many files of all kinds are held.
     std::size_t assetCount() const;
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvane::engine {
@@ -22,6 +23,17 @@ std::vector<TexturePtr> texturesWithPrefix(const TexturesByName& textures, std::
     for (auto entry = textures.lower_bound(prefix); entry != textures.end() && entry->first.starts_with(prefix);
          ++entry)
         found.push_back(entry->second);
+    return found;
+}
+
+std::vector<TexturePtr> framesNamed(const TexturesByName& textures, std::string_view prefix) {
+    std::vector<TexturePtr> found;
+    for (auto entry = textures.lower_bound(prefix); entry != textures.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        const std::string_view number = std::string_view(entry->first).substr(prefix.size());
+        if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+            found.push_back(entry->second);
+    }
     return found;
 }
 

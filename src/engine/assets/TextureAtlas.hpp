@@ -15,6 +15,9 @@ using TexturesByName = std::map<std::string, TexturePtr, std::less<>>;
 
 /// Those whose names begin with the prefix, in the order of their names.
 std::vector<TexturePtr> texturesWithPrefix(const TexturesByName& textures, std::string_view prefix);
+/// A frame sequence: those named the prefix followed by digits, in the order of their names. "buttonStartDown" is no
+/// frame of "buttonStart", nor "AB1" of the symbol "A".
+std::vector<TexturePtr> framesNamed(const TexturesByName& textures, std::string_view prefix);
 
 /// An entry's `x`, `y`, `width` and `height`. Throws an `AssetError` that names the entry unless they lie on the sheet.
 Rect regionOnSheet(const XmlElement& entry, const Texture& sheet, std::string_view entryName);

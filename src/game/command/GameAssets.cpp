@@ -96,8 +96,12 @@ std::optional<std::string> GameAssetsLoadedCommand::faultOfBatch() const {
     return fmt::format("{} of its files did not load, the first {}", failures.size(), failures.front().text());
 }
 
-void GameAssetsLoadedCommand::refusePack(std::string_view fault) const {
-    logger.error("The pack of {} cannot be used: {}", currentGameId(gameManager), fault);
+void GameAssetsLoadedCommand::refusePack(std::string fault) const {
+    commands.execute<RefusePackCommand>(PackRefusedVO{std::move(fault)});
+}
+
+void RefusePackCommand::execute() const {
+    logger.error("The pack of {} cannot be used: {}", currentGameId(gameManager), refused.fault);
     state.packUnusable = true;
     if (state.gameConfiguredWithServerConfig())
         commands.execute<LeaveUnusablePackCommand>();
@@ -123,7 +127,6 @@ void GameAssetsLoadedCommand::takeConfiguration() const {
         throw std::runtime_error("NO CONFIG FOR THE " + gameId + ", OR CONFIG JSON HAS ERROR");
 
     commands.execute<lobby::ConfigureGameWithLoadedConfigCommand>();
-    requireGameLayers(*configuration, gameManager.currentGame()->type == lobby::GameType::BINGO_GAME);
     commands.execute<ConfigureTargetedCodesCommand>(assets);
     commands.execute<ConfigureGameLocaleCommand>(assets);
     commands.execute<lobby::ConfigureUISettingsCommand>(lobby::UISettingsRef{uiSettings()});

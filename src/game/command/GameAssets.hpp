@@ -39,6 +39,7 @@ class ITargetService;
 class SlotConfigModel;
 class WinLineBoxManager;
 struct GameIDUpdated;
+struct PackRefusedVO;
 
 // A game's pack loads in two batches: its configuration and texts, which choose the texture scale, and then its
 // textures and sounds.
@@ -68,11 +69,24 @@ struct GameAssetsLoadedCommand {
 
 private:
     std::optional<std::string> faultOfBatch() const;
-    void refusePack(std::string_view fault) const;
+    void refusePack(std::string fault) const;
     void passOverRemoteConfiguration(std::string_view fault) const;
     void takeConfiguration() const;
     void takeTexturesAndSounds() const;
     lobby::UISettingsVO& uiSettings() const;
+};
+
+/// Makes the running game's pack unusable for the fault, whether its files did not load or its screen could not be
+/// built from them: the game ends as soon as the server has opened it, which takes the pack away, tells the player and
+/// offers the download again.
+struct RefusePackCommand {
+    const PackRefusedVO& refused;
+    baseGame::IBaseGameStateModel& state;
+    core::CommandMap& commands;
+    core::Logger& logger;
+    const lobby::GameManagerModel& gameManager;
+
+    void execute() const;
 };
 
 /// Ends a game whose pack is unusable as leaving it would, which takes the pack away. It waits for the server to have

@@ -14,6 +14,8 @@
 #include "ui/view/display/DisplayLayers.hpp"
 #include "ui/view/widget/PreviousCardsContainer.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -43,7 +45,7 @@ std::shared_ptr<ui::DisplayLayer> makeDisplay(std::string_view name) {
 } // namespace
 
 void GameScreen::beginBuilding(engine::AssetManager& assets, std::string loginType) {
-    _builder.emplace(_engine, assets, *this, ui::UILayerHandler::AddToRoot::No);
+    _builder.emplace(_engine, assets, *this, ui::UILayerHandler::AddToRoot::No, ui::PackRules::Strict);
     _loginType = std::move(loginType);
 }
 
@@ -69,6 +71,9 @@ void GameScreen::buildBonus(const ui::UILayerVO& layer) {
     _bonus->name = layer.name;
     for (const ui::UILayerVO& child : layer.children)
         buildCommonLayer(child, *_bonus);
+    // Without it a gamble could never be left with its win.
+    if (!_bonus->hasControl(BonusButton::COLLECT))
+        builder().lacks(fmt::format("The gamble \"{}\" has no \"{}\"", layer.name, BonusButton::COLLECT));
 }
 
 void GameScreen::onImageBuilt(const std::shared_ptr<engine::Image>& image) {
@@ -134,7 +139,8 @@ void GameScreen::fillContainer(engine::Container& container, const ui::UILayerVO
         else if (child.id == UILayerID::VIDEO_TEXTURE && takesVideos)
             builder().handleVideoTextureLayer(child, *takesVideos);
         else if (child.id == UILayerID::TEXTURE || child.id == UILayerID::VIDEO_TEXTURE)
-            _engine.logger().error("The container \"{}\" cannot take the {} \"{}\"", layer.name, child.id, child.name);
+            builder().lacks(
+                fmt::format("The container \"{}\" cannot take the {} \"{}\"", layer.name, child.id, child.name));
         else
             buildCommonLayer(child, container);
     }

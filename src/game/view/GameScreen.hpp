@@ -34,11 +34,13 @@ protected:
     bool built() const { return _builder.has_value(); }
     /// It adds nothing to the screen by itself: always name the container.
     ui::UILayerHandler& builder() { return _builder.value(); }
+    const ui::UILayerHandler& builder() const { return _builder.value(); }
 
     /// Builds a button, display, image or container layer into `parent`. False for a layer of any other kind.
     bool buildCommonLayer(const ui::UILayerVO& layer, engine::Container& parent);
     /// Builds the gamble and keeps it off the screen. Throws for a layer of another type.
     void buildBonus(const ui::UILayerVO& layer);
+    bool hasBonus() const { return _bonus != nullptr; }
 
     /// The button is in its parent and has its layer's name.
     virtual void onButtonBuilt(const std::shared_ptr<engine::Button>& button) = 0;

@@ -10,6 +10,8 @@
 #include "ui/view/Contracts.hpp"
 #include "ui/view/effect/EffectFactory.hpp"
 
+#include <fmt/format.h>
+
 namespace korvane::ui {
 namespace {
 
@@ -36,8 +38,13 @@ std::optional<double> aligned(std::string_view alignment, const Axis& axis, doub
 } // namespace
 
 UILayerHandler::UILayerHandler(engine::Engine& engine, engine::AssetManager& assets, engine::Container& root,
-                               AddToRoot addToRoot)
-    : _engine(engine), _assets(assets), _root(root), _addToRoot(addToRoot), _scaleFactor(assets.textureScale) {}
+                               AddToRoot addToRoot, PackRules rules)
+    : _engine(engine), _assets(assets), _root(root), _addToRoot(addToRoot), _rules(rules),
+      _scaleFactor(assets.textureScale) {}
+
+void UILayerHandler::lacks(const std::string& fault) const {
+    tellLacking(_rules, _engine.logger(), fault);
+}
 
 void UILayerHandler::implement(const std::vector<UILayerVO>& layers) {
     for (const UILayerVO& layer : layers) {
@@ -60,7 +67,7 @@ void UILayerHandler::implement(const std::vector<UILayerVO>& layers) {
         else if (layer.id == UILayerID::SUBLAYER && onHandleSubLayer)
             onHandleSubLayer(layer);
         else
-            _engine.logger().warn("unhandled layer >>> {}", layer.id);
+            lacks(fmt::format("The layer \"{}\" is of the unknown kind \"{}\"", layer.name, layer.id));
     }
 }
 
@@ -72,7 +79,7 @@ void UILayerHandler::applyPositionPropertiesToDisplayObject(engine::DisplayObjec
     const auto align = [&](const std::string& alignment, const Axis& axis, double room, double current) {
         const auto place = aligned(alignment, axis, room);
         if (!place)
-            _engine.logger().warn("Wrong {} {} for layer {}", axis.key, alignment, object.name);
+            lacks(fmt::format("The layer \"{}\" has the unknown {} \"{}\"", object.name, axis.key, alignment));
         return place.value_or(current);
     };
     if (!position->hAlign.empty())
@@ -115,14 +122,14 @@ void UILayerHandler::checkForContainer(engine::Container* container, engine::Dis
 engine::TexturePtr UILayerHandler::texture(const std::string& name, const UILayerVO& layer) const {
     auto found = _assets.texture(name);
     if (!found)
-        _engine.logger().error("null texture: {} (layer \"{}\")", name, layer.name);
+        lacks(fmt::format("The pictures have no \"{}\" (layer \"{}\")", name, layer.name));
     return found;
 }
 
 std::vector<engine::TexturePtr> UILayerHandler::frames(const UILayerVO& layer) const {
-    auto found = layer.texture.empty() ? std::vector<engine::TexturePtr>() : _assets.textures(layer.texture);
+    auto found = framesOf(_rules, _assets, layer.texture);
     if (found.empty())
-        _engine.logger().error("No frames begin with \"{}\" (layer \"{}\")", layer.texture, layer.name);
+        lacks(fmt::format("The pictures have no frames \"{}\" (layer \"{}\")", layer.texture, layer.name));
     return found;
 }
 
@@ -148,7 +155,7 @@ std::unique_ptr<IAnimatableItem> UILayerHandler::handleImageLayerComponents(cons
     auto item = std::make_unique<EffectsAnimableItem>(
         std::static_pointer_cast<engine::Container>(container->shared_from_this()));
     item->freeSpinEffect = layer.freeSpinEffect;
-    const EffectFactory factory{_engine, _assets};
+    const EffectFactory factory{.engine = _engine, .assets = _assets, .rules = _rules};
     for (const IAnimableItemComponentVO& effect : layer.effectComponents) {
         const bool suitsALayer = std::holds_alternative<ParticleAnimationReelComponentVO>(effect) ||
                                  std::holds_alternative<GPUParticleAnimableComponentVO>(effect);

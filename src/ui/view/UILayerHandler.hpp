@@ -3,6 +3,7 @@
 #include "engine/display/Container.hpp"
 #include "engine/texture/Texture.hpp"
 #include "ui/model/vo/UILayer.hpp"
+#include "ui/view/PackFault.hpp"
 
 #include <functional>
 #include <map>
@@ -44,7 +45,8 @@ class ToggleButton;
 /// Builds display objects from layer records, and owns none of them.
 ///
 /// What is built goes into the given container; without one into the root, or nowhere for `AddToRoot::No`. A layer
-/// that lacks something it needs is logged by name and gives a blank object, so no result is null unless it says so.
+/// that lacks something it needs is told of as the `rules` say: logged by name, with a blank object in its place, so
+/// that no result is null unless it says so, or thrown.
 class UILayerHandler {
 public:
     enum class AddToRoot { No, Yes };
@@ -52,7 +54,7 @@ public:
 
     /// Alignment is measured against `root`, which must outlive every use of the builder.
     UILayerHandler(engine::Engine& engine, engine::AssetManager& assets, engine::Container& root,
-                   AddToRoot addToRoot = AddToRoot::Yes);
+                   AddToRoot addToRoot = AddToRoot::Yes, PackRules rules = PackRules::Lenient);
 
     /// These three replace what the builder would do itself with such a layer.
     std::function<void(const UILayerVO&)> onHandleSubLayer;
@@ -78,6 +80,9 @@ public:
 
     /// Null, and an error that names the layer, when the assets lack it.
     engine::TexturePtr texture(const std::string& name, const UILayerVO& layer) const;
+    /// Tells of something that a layer, or the screen built from the layers, lacks.
+    void lacks(const std::string& fault) const;
+    PackRules rules() const { return _rules; }
 
     std::shared_ptr<engine::Image> handleImageLayer(const UILayerVO& layer, engine::Container* container = nullptr);
     /// The layer's particle effects, unstarted; null for a layer without effects.
@@ -154,6 +159,7 @@ private:
     engine::AssetManager& _assets;
     engine::Container& _root;
     AddToRoot _addToRoot;
+    PackRules _rules;
     double _scaleFactor;
     std::map<std::string, UILayerVO> _layerTemplateCollection;
 };

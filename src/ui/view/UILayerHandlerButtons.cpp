@@ -10,6 +10,8 @@
 #include "ui/view/widget/GestureButtons.hpp"
 #include "ui/view/widget/Selectors.hpp"
 
+#include <fmt/format.h>
+
 namespace korvane::ui {
 namespace {
 
@@ -26,7 +28,7 @@ bool hasGesture(const UILayerVO& layer, std::string_view type) {
 engine::TexturePtr UILayerHandler::upTexture(const UILayerVO& layer) const {
     if (layer.upState)
         return texture(layer.upState->texture, layer);
-    _engine.logger().error("The layer \"{}\" has no upState", layer.name);
+    lacks(fmt::format("The layer \"{}\" has no upState", layer.name));
     return nullptr;
 }
 
@@ -69,7 +71,7 @@ std::shared_ptr<engine::Button> UILayerHandler::makeGameButton(const UILayerVO& 
                  stored != _layerTemplateCollection.end())
             button->addChildLayer(stored->second, *this);
         else
-            _engine.logger().warn("Skipping the unknown template \"{}\" (layer \"{}\")", child.name, layer.name);
+            lacks(fmt::format("The layer \"{}\" names the unknown template \"{}\"", layer.name, child.name));
     }
     return button;
 }

@@ -9,11 +9,13 @@
 #include "ui/view/display/DisplayLayers.hpp"
 #include "ui/view/widget/TextFieldBetPerLine.hpp"
 
+#include <fmt/format.h>
+
 namespace korvane::ui {
 
 TextFieldVO UILayerHandler::requiredTextField(const UILayerVO& layer) const {
     if (!layer.textField)
-        _engine.logger().error("The layer \"{}\" has no textField", layer.name);
+        lacks(fmt::format("The layer \"{}\" has no textField", layer.name));
     return layer.textField.value_or(TextFieldVO());
 }
 

@@ -129,14 +129,14 @@ TEST_F(GambleView, TheFlatDeckShowsACardForTheDelayAndNothingForOneItDoesNotKnow
 TEST_F(GambleView, OnlyButtonsThatAskTheServerLockIt) {
     const auto sound = addButton("buttonSound", 50);
     const auto half = addButton("bonusButtonHalf", 100);
-    addNamed(*gamble, std::make_shared<engine::Sprite>(), "buttonFrame");
     open(std::make_shared<DeckHolderContainer3D>(engine));
 
     tap(*sound);
     EXPECT_TRUE(choice->enabled());
     tap(*half);
     EXPECT_FALSE(choice->enabled());
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("buttonFrame")));
+    EXPECT_THROW(addNamed(*gamble, std::make_shared<engine::Sprite>(), "buttonFrame"), ui::PackFault)
+        << "a layer named as a button must be one";
 }
 
 } // namespace

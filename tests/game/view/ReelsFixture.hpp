@@ -5,6 +5,7 @@
 #include "game/slotGame/view/payLine/WinLineBoxManager.hpp"
 #include "game/slotGame/view/reel/Reel.hpp"
 #include "game/slotGame/view/reel/SlotReels.hpp"
+#include "platform/Image.hpp"
 #include "platform/Inbox.hpp"
 #include "platform/Workers.hpp"
 #include "platform/storage/DiskFiles.hpp"
@@ -14,9 +15,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace korvane::game {
 
-/// Five reels without pictures or mediators. Each normal strip is "a" to "t", and each free strip "A" to "T".
+/// Five reels without mediators. Each normal strip is "a" to "t", and each free strip "A" to "T". Every symbol has a
+/// picture, one grey square, since a pack without it is refused; so do the glow's frames "glow0" to "glow3", and "a0"
+/// and "a1".
 class ReelsFixture : public test::EngineFixture {
 protected:
     static constexpr int REELS = 5;
@@ -36,10 +41,29 @@ protected:
             symbols->symbolList.push_back({.name = id, .id = id});
         for (int reel = 0; reel < REELS; ++reel)
             config->reelPositions.push_back({.x = reel * CELL});
+        loadPictures();
         logger.logged.add(scope, [this](const core::LogLine& line) {
             if (line.level >= core::LogLevel::Warn)
                 warnings.push_back(line.message);
         });
+    }
+
+    void loadPictures() {
+        std::string atlas = R"(<TextureAtlas imagePath="pictures.png">)";
+        for (const SymbolConfigVO& symbol : symbols->symbolList)
+            atlas += R"(<SubTexture name=")" + symbol.name + R"(" x="0" y="0" width="4" height="4"/>)";
+        for (const char* frame : {"glow0", "glow1", "glow2", "glow3", "a0", "a1"})
+            atlas += R"(<SubTexture name=")" + std::string(frame) + R"(" x="0" y="0" width="4" height="4"/>)";
+        std::ofstream(folder.path() / "pictures.xml") << atlas << "</TextureAtlas>";
+        platform::Image grey{.width = 4, .height = 4};
+        grey.pixels.assign(std::size_t{4} * 4 * 4, 0x80);
+        std::ofstream(folder.path() / "pictures.png", std::ios::binary) << platform::encodePng(grey);
+        assets.enqueue(folder.path());
+        assets.loadQueue(scope, {});
+        while (assets.loading()) {
+            workers.finishAll();
+            inbox.deliver();
+        }
     }
 
     SymbolConfigVO& symbol(std::string_view id) {

@@ -204,7 +204,6 @@ TEST_F(Reels, CountASymbolOnlyWhileItCanStillWin) {
 }
 
 TEST_F(Reels, GoOnThroughDataThatIsMissingOrOutOfRange) {
-    strips.normal[1][5] = "?";
     strips.free.resize(2);
     config->columns = 9;
     config->reelPositions.pop_back();
@@ -215,7 +214,7 @@ TEST_F(Reels, GoOnThroughDataThatIsMissingOrOutOfRange) {
     build();
 
     spinTo({1, 5, 5, 5, 5});
-    EXPECT_EQ(shownOn(1), "e_g");
+    EXPECT_EQ(shownOn(1), "efg");
     const PayLineVO line{.positions = {3, -7, 0, 99, 1, 1, 1}, .symbol = "?"};
     set->animateSymbols(line);
     set->displayPayLineBox(line);
@@ -225,8 +224,15 @@ TEST_F(Reels, GoOnThroughDataThatIsMissingOrOutOfRange) {
     spinTo({5, 5, 5, 5, 5});
     EXPECT_EQ(shownOn(1), "EFG");
     EXPECT_EQ(shownOn(2), "efg");
-    for (const char* part : {"symbol missing in config?", "neither a rootWin nor pays", "reel 4", "glow"})
+    for (const char* part : {"neither a rootWin nor pays", "reel 4"})
         EXPECT_THAT(warnings, Contains(HasSubstr(part)));
+
+    // What the pack cannot draw is refused before the reels are shown.
+    config->specialSpinAnimation = {.texture = "glare", .initialReel = 0};
+    EXPECT_THROW(build(), ui::PackFault) << "a glow without frames";
+    config->specialSpinAnimation.reset();
+    strips.normal[1][5] = "?";
+    EXPECT_THROW(build(), ui::PackFault) << "a symbol of the strips without a picture";
 }
 
 TEST_F(Reels, SwapSymbolsInAndBackEvenWhenNoTimeIsGiven) {
@@ -279,7 +285,7 @@ TEST_F(Reels, BoxesTakeTheirLinesColourHideItAndAllComeBack) {
     boxes.payLines = {{.color = "0x00FF00", .lineTo = {{0, 150}, {500, 150}}, .thickness = 10}};
     boxes.setTexture(engine::Texture::solid(CELL, CELL, engine::WHITE, 0));
     const auto lines = stage.add<PayLines>();
-    lines->initialize(1, boxes.payLines, boxes);
+    lines->initialize(1, boxes.payLines, boxes.payLines.size(), boxes);
     build();
 
     const PayLineVO win{.line = 0, .positions = {1, -1, 1}};

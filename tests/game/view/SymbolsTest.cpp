@@ -66,7 +66,8 @@ TEST_F(SymbolPool, ATweenItemComesHomeUnchangedHoweverOftenItWasLifted) {
 }
 
 TEST_F(SymbolPool, AWinSkipsTheClipWhenSuppressedAndTheBoxWhenItLiesOnALine) {
-    symbol("a").reelItemComponents = {ui::MovieClipReelComponentVO(), ui::SpecialBoxAnimationReelComponentVO()};
+    symbol("a").reelItemComponents = {ui::MovieClipReelComponentVO(),
+                                      ui::SpecialBoxAnimationReelComponentVO{.texture = "glow"}};
     const auto pool = makePool();
     SymbolItem& item = *pool->getSymbol("a");
 

@@ -39,6 +39,11 @@ struct AbortGameVO {
     std::string_view notice = lobby::LobbyMessageID::GAME_REPLY_UNUSABLE;
 };
 
+/// What makes the running game's pack unusable.
+struct PackRefusedVO {
+    std::string fault;
+};
+
 struct ErrorVO {
     std::string messageID; // of the lobby message to show
 };

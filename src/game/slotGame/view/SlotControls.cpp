@@ -4,8 +4,11 @@
 #include "core/Text.hpp"
 #include "engine/input/Keyboard.hpp"
 #include "game/model/vo/Vocabulary.hpp"
+#include "ui/view/PackFault.hpp"
 #include "ui/view/widget/Selectors.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -51,7 +54,7 @@ void SlotControls::addButton(const std::shared_ptr<engine::Button>& button) {
 std::shared_ptr<ui::ToggleButton> SlotControls::asToggle(const std::shared_ptr<engine::Button>& button) const {
     auto toggle = std::dynamic_pointer_cast<ui::ToggleButton>(button);
     if (!toggle)
-        _logger.error("The layer \"{}\" must be a toggle button", button->name);
+        throw ui::PackFault(fmt::format("The layer \"{}\" must be a toggle button", button->name));
     return toggle;
 }
 

@@ -54,6 +54,8 @@ public:
 
     /// Both know a control by its name.
     void addButton(const std::shared_ptr<engine::Button>& button);
+    /// Whether a button of that name was added, whatever its type.
+    bool has(std::string_view button) const { return _buttons.contains(button); }
     void addSelector(const std::shared_ptr<ui::BaseSelector>& selector);
     void onKey(const platform::KeyInput& key);
 

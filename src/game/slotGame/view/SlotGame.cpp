@@ -4,8 +4,13 @@
 #include "engine/controls/Button.hpp"
 #include "engine/input/Keyboard.hpp"
 #include "engine/input/Touches.hpp"
+#include "game/model/vo/Vocabulary.hpp"
 #include "game/slotGame/view/freeSpin/ExtraScatterViews.hpp"
 #include "game/slotGame/view/payTable/InfoContainer.hpp"
+#include "ui/model/vo/Vocabulary.hpp"
+#include "ui/view/PackFault.hpp"
+
+#include <fmt/format.h>
 
 #include <utility>
 
@@ -24,11 +29,26 @@ void SlotGame::initialize(const SlotGameSetup& setup) {
     };
     for (const ui::UILayerVO& layer : setup.ui.layers)
         buildLayer(layer);
+    requireParts();
 
     if (!setup.soundActive)
         _controls.showSoundOff();
     _engine.keyboard().keyDown.add(_listening, &_controls, &SlotControls::onKey);
     _engine.keyboard().keyUp.add(_listening, &_controls, &SlotControls::onKey);
+}
+
+// A screen without them would take stakes with no way to spin or to leave.
+void SlotGame::requireParts() const {
+    for (const std::string_view button : {ButtonName::START, ButtonName::EXIT}) {
+        if (!_controls.has(button))
+            throw ui::PackFault(fmt::format("The game's layers have no usable \"{}\"", button));
+    }
+    if (!_reels)
+        throw ui::PackFault(fmt::format("The game's layers have no usable \"{}\"", ui::UILayerID::SLOT_REELS));
+    if (_controls.has(ButtonName::GAMBLE) && !hasBonus())
+        throw ui::PackFault(fmt::format("The game has a \"{}\" but no gamble", ButtonName::GAMBLE));
+    if (_controls.has(ButtonName::WIN_TABLE) && !_payTable)
+        throw ui::PackFault(fmt::format("The game has a \"{}\" but no pay table", ButtonName::WIN_TABLE));
 }
 
 void SlotGame::destroy() {

@@ -104,6 +104,8 @@ protected:
 
 private:
     void buildLayer(const ui::UILayerVO& layer);
+    /// Throws unless the layers gave the screen what it cannot be played or left without.
+    void requireParts() const;
     void buildEffects(const ui::UILayerVO& layer);
     void buildSelector(const ui::UILayerVO& layer);
     void buildReels(const ui::UILayerVO& layer);

@@ -13,6 +13,8 @@
 #include "ui/model/vo/Vocabulary.hpp"
 #include "ui/view/widget/Selectors.hpp"
 
+#include <fmt/format.h>
+
 namespace korvane::game {
 
 namespace {
@@ -39,7 +41,7 @@ void SlotGame::buildLayer(const ui::UILayerVO& layer) {
     else if (layer.id == UILayerID::INFO)
         _payTable = std::make_shared<InfoContainer>(_engine, builder().assetManager(), layer);
     else if (!buildCommonLayer(layer, *this))
-        _engine.logger().warn("unhandled layer >>> {}", layer.id);
+        builder().lacks(fmt::format("The layer \"{}\" is of the unknown kind \"{}\"", layer.name, layer.id));
 }
 
 void SlotGame::onButtonBuilt(const std::shared_ptr<engine::Button>& button) {
@@ -146,7 +148,7 @@ void SlotGame::buildContainer(const ui::UILayerVO& layer, engine::Container& par
 
 bool SlotGame::followsReels(const ui::UILayerVO& layer) const {
     if (!_reels)
-        _engine.logger().error("The layer \"{}\" must come after the reels", layer.name);
+        builder().lacks(fmt::format("The layer \"{}\" must come after the reels", layer.name));
     return _reels != nullptr;
 }
 

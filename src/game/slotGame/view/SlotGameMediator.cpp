@@ -13,7 +13,7 @@ void ISlotGameMediator::initialize() {
 }
 
 void ISlotGameMediator::buildScreen() const {
-    buildScreenOrAbort(commands, gameInitialized, [this] {
+    buildScreenOrRefusePack(commands, gameInitialized, [this] {
         view.initialize({.assets = *gameManager.assetManager,
                          .ui = *config.uiConfig,
                          .boxes = boxes,

@@ -12,7 +12,7 @@ void IPayLinesMediator::initialize() {
     listen(displayPayLine, [this](const PayLineVO& line) { view.displayPayLine(line); });
     listen(payLinesEnded, [this] { view.removePayLines(); });
     listen(terminatePayLine, [this](const TerminatePayLineVO& lines) { view.terminatePayLine(lines); });
-    view.initialize(gameManager.assetManager->textureScale, payLines.uiConfig(), boxes);
+    view.initialize(gameManager.assetManager->textureScale, payLines.uiConfig(), payLines.payLinesVector.size(), boxes);
 }
 
 void IInfoSymbolMediator::initialize() {

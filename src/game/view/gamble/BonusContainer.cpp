@@ -6,9 +6,13 @@
 #include "engine/Engine.hpp"
 #include "game/view/gamble/Decks.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
+#include "ui/view/PackFault.hpp"
 #include "ui/view/widget/AnimationButton.hpp"
 #include "ui/view/widget/PreviousCardsContainer.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 
 namespace korvane::game {
@@ -33,7 +37,8 @@ template <class Kind>
 std::shared_ptr<Kind> BonusContainer::expect(const engine::DisplayObjectPtr& child) const {
     auto found = std::dynamic_pointer_cast<Kind>(child);
     if (!found)
-        _engine.logger().warn("The gamble's layer \"{}\" is not of the kind that its name implies", child->name);
+        throw ui::PackFault(
+            fmt::format("The gamble's layer \"{}\" is not of the kind that its name implies", child->name));
     return found;
 }
 
@@ -70,6 +75,10 @@ void BonusContainer::addControl(const engine::DisplayObjectPtr& child,
         control->triggered().add(scope(), [this, onPress, pressed = control->name] { (this->*onPress)(pressed); });
         _controls.push_back(std::move(control));
     }
+}
+
+bool BonusContainer::hasControl(std::string_view name) const {
+    return std::ranges::any_of(_controls, [name](const auto& control) { return control->name == name; });
 }
 
 void BonusContainer::onChoice(const std::string& choiceName) {

@@ -53,6 +53,8 @@ public:
     void endBonus() override;
 
     void disableItems() { setControlsEnabled(false); }
+    /// Whether a button of that name was added.
+    bool hasControl(std::string_view name) const;
     /// Stops relaying the frames of the animated buttons.
     void destroy() { _relays.clear(); }
 

@@ -40,7 +40,8 @@ std::shared_ptr<Emitter> makeEmitter(const EffectFactory& factory, const Record&
         return std::make_shared<Emitter>(factory.engine, engine::ParticleConfig::fromXml(*xml),
                                          particleFrames(factory.assets, record.texture, picture));
     } catch (const engine::AssetError& failure) {
-        factory.engine.logger().error("Cannot make the emitter \"{}\": {}", record.config, failure.what());
+        tellLacking(factory.rules, factory.engine.logger(),
+                    fmt::format("Cannot make the emitter \"{}\": {}", record.config, failure.what()));
         return nullptr;
     }
 }
@@ -62,16 +63,16 @@ struct Maker {
     engine::Engine& engine = factory.engine;
 
     std::vector<engine::TexturePtr> frames(const std::string& prefix) const {
-        auto found = prefix.empty() ? std::vector<engine::TexturePtr>() : factory.assets.textures(prefix);
+        auto found = framesOf(factory.rules, factory.assets, prefix);
         if (found.empty())
-            engine.logger().error("No frames begin with \"{}\"", prefix);
+            tellLacking(factory.rules, engine.logger(), fmt::format("The pictures have no frames \"{}\"", prefix));
         return found;
     }
 
     ComponentPtr operator()(const ImageAnimationReelComponentVO&) const {
         auto texture = factory.assets.texture(textureKey);
         if (!texture)
-            engine.logger().error("null texture: {}", textureKey);
+            tellLacking(factory.rules, engine.logger(), fmt::format("The pictures have no \"{}\"", textureKey));
         return std::make_unique<ImageAnimationReelComponent>(item, std::move(texture));
     }
 

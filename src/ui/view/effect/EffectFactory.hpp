@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/model/vo/Effects.hpp"
+#include "ui/view/PackFault.hpp"
 #include "ui/view/effect/AnimatableItem.hpp"
 
 namespace korvane::engine {
@@ -18,6 +19,7 @@ struct EffectFactory {
     const engine::AssetManager& assets;
     /// What borrowing components borrow from.
     std::shared_ptr<ParticlePool> pool;
+    PackRules rules = PackRules::Lenient;
 
     /// The component is not attached to the item yet. `textureKey` names the still image, and is the prefix of a
     /// frame animation's frames. Null, after an error, for an emitter whose XML or texture is missing or unreadable.

@@ -7,6 +7,9 @@
 #include "game/model/vo/FindLast.hpp"
 #include "game/slotGame/view/reel/Reel.hpp"
 #include "ui/model/vo/Vocabulary.hpp"
+#include "ui/view/PackFault.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -26,7 +29,7 @@ void ExtraScatterPopUp::addMiniReel(const ui::UILayerVO& layer, SymbolPoolPtr po
                                     double textureScale, double oneSymbolSpeed) {
     const ui::UILayerVO* place = findLast(layer.children, &ui::UILayerVO::id, ui::UILayerID::CONTAINER);
     if (!place || layer.extraData.empty())
-        return _engine.logger().warn("The layer \"{}\" needs extraData and a container for its reel", layer.name);
+        throw ui::PackFault(fmt::format("The layer \"{}\" needs extraData and a container for its reel", layer.name));
 
     _strip = layer.extraData;
     _engine.random().shuffle(_strip);

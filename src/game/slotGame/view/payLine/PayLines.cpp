@@ -2,6 +2,9 @@
 
 #include "core/Number.hpp"
 #include "game/slotGame/view/payLine/WinLineBoxManager.hpp"
+#include "ui/view/PackFault.hpp"
+
+#include <fmt/format.h>
 
 namespace korvane::game {
 
@@ -13,7 +16,13 @@ PayLine::PayLine(std::size_t index, const PayLineUIVO& shape, double textureScal
         lineTo(engine::Point{point.x, point.y} * textureScale);
 }
 
-void PayLines::initialize(double textureScale, const std::vector<PayLineUIVO>& shapes, WinLineBoxManager& boxes) {
+void PayLines::initialize(double textureScale, const std::vector<PayLineUIVO>& shapes, std::size_t serverLines,
+                          WinLineBoxManager& boxes) {
+    // A win on a line that the pack does not draw would be shown with no line.
+    for (std::size_t line = 0; line < serverLines; ++line) {
+        if (line >= shapes.size() || shapes[line].lineTo.empty())
+            throw ui::PackFault(fmt::format("The pack draws no pay line {} of the game's {}", line + 1, serverLines));
+    }
     _boxes = &boxes;
     for (int index = 0; index < std::ssize(shapes); ++index) {
         if (!shapes[index].lineTo.empty())

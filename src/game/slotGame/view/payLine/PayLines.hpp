@@ -25,7 +25,9 @@ class IPayLines {
 public:
     virtual ~IPayLines() = default;
 
-    virtual void initialize(double textureScale, const std::vector<PayLineUIVO>& shapes, WinLineBoxManager& boxes) = 0;
+    /// Throws unless the shapes draw each of the server's lines.
+    virtual void initialize(double textureScale, const std::vector<PayLineUIVO>& shapes, std::size_t serverLines,
+                            WinLineBoxManager& boxes) = 0;
     /// A line that has no shape shows nothing.
     virtual void displayPayLine(const PayLineVO& line) = 0;
     virtual void terminatePayLine(const TerminatePayLineVO& lines) = 0;
@@ -37,7 +39,8 @@ class PayLines final : public engine::Sprite, public IPayLines {
 public:
     PayLines() { touchable = false; }
 
-    void initialize(double textureScale, const std::vector<PayLineUIVO>& shapes, WinLineBoxManager& boxes) override;
+    void initialize(double textureScale, const std::vector<PayLineUIVO>& shapes, std::size_t serverLines,
+                    WinLineBoxManager& boxes) override;
     void displayPayLine(const PayLineVO& line) override;
     void terminatePayLine(const TerminatePayLineVO& lines) override;
     void removePayLines() override;

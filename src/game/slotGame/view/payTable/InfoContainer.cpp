@@ -8,6 +8,8 @@
 #include "ui/model/vo/Vocabulary.hpp"
 #include "ui/view/UILayerHandler.hpp"
 
+#include <fmt/format.h>
+
 namespace korvane::game {
 
 namespace {
@@ -41,13 +43,20 @@ std::shared_ptr<InfoSlide> buildSlide(ui::UILayerHandler& builder, const ui::Sli
 
 InfoContainer::InfoContainer(engine::Engine& engine, engine::AssetManager& assets, const ui::UILayerVO& layer) {
     name = layer.name;
-    ui::UILayerHandler builder(engine, assets, *add<engine::Sprite>());
+    ui::UILayerHandler builder(engine, assets, *add<engine::Sprite>(), ui::UILayerHandler::AddToRoot::Yes,
+                               ui::PackRules::Strict);
     for (const ui::SlideVO& slide : layer.slides)
         addSlide(buildSlide(builder, slide, layer));
+    bool canBeLeft = false;
     for (const ui::UILayerVO& child : layer.children) {
-        if (child.id == ui::UILayerID::BUTTON)
+        if (child.id == ui::UILayerID::BUTTON) {
             wire(builder.handleButtonLayer(child));
+            canBeLeft |= child.name == ButtonName::PAY_TABLE_BACK;
+        }
     }
+    // On a touch screen nothing else leaves it.
+    if (!canBeLeft)
+        builder.lacks(fmt::format("The pay table \"{}\" has no \"{}\"", layer.name, ButtonName::PAY_TABLE_BACK));
     updateButtons();
 }
 

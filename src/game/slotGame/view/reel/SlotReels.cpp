@@ -9,6 +9,9 @@
 #include "game/slotGame/view/payLine/WinLineBoxManager.hpp"
 #include "game/slotGame/view/reel/Reel.hpp"
 #include "game/slotGame/view/reel/StickyWildContainer.hpp"
+#include "ui/view/PackFault.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -45,6 +48,7 @@ void SlotReels::initialize(SlotReelsSetup setup) {
     _scheduledStops.resize(_strips.normal.size());
 
     _pool = std::make_shared<SymbolPoolCollection>(_engine, setup.assets, std::move(setup.symbols));
+    requirePictures();
     _landings.emplace(_engine.logger(), *_config, _pool->symbolsConfig(), _strips);
     if (setup.stickyWildActive)
         _stickyWilds = std::make_shared<StickyWildContainer>(_pool, setup.assets.textureScale);
@@ -55,6 +59,19 @@ void SlotReels::initialize(SlotReelsSetup setup) {
         addGlows(*_config->specialSpinAnimation, setup.assets);
     if (_stickyWilds && _freeSpins)
         addChild(_stickyWilds);
+}
+
+// The server may show any symbol of its strips; one that the pack cannot draw would leave a blank on the reels.
+void SlotReels::requirePictures() const {
+    for (const auto* strips : {&_strips.normal, &_strips.free}) {
+        for (const Symbols& strip : *strips) {
+            for (const std::string& id : strip) {
+                if (!_pool->getTexture(id))
+                    throw ui::PackFault(
+                        fmt::format("The pack has no picture of the symbol \"{}\" of the server's strips", id));
+            }
+        }
+    }
 }
 
 void SlotReels::addReel(int reelId, double scale) {
@@ -86,9 +103,10 @@ void SlotReels::addReel(int reelId, double scale) {
 }
 
 void SlotReels::addGlows(const SpecialSpinAnimationVO& glow, const engine::AssetManager& assets) {
-    const auto frames = assets.textures(glow.texture);
+    const auto frames = assets.frames(glow.texture);
     if (glow.texture.empty() || frames.empty())
-        return _engine.logger().error("No frames begin with \"{}\" (specialSpinAnimation)", glow.texture);
+        throw ui::PackFault(fmt::format(
+            "The pictures have no frames \"{}\" followed by a number (specialSpinAnimation)", glow.texture));
 
     for (const auto& reel : _reels) {
         if (reel->reelId() + 1 < glow.initialReel)

@@ -91,6 +91,7 @@ public:
     void destroy() override;
 
 private:
+    void requirePictures() const;
     void addReel(int reelId, double scale);
     void addGlows(const SpecialSpinAnimationVO& glow, const engine::AssetManager& assets);
     void scheduleStop(Reel& reel, double seconds);

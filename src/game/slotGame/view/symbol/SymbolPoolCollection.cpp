@@ -4,7 +4,10 @@
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/MovieClip.hpp"
+#include "ui/view/PackFault.hpp"
 #include "ui/view/effect/ParticleComponents.hpp"
+
+#include <fmt/format.h>
 
 #include <utility>
 
@@ -25,8 +28,10 @@ bool isOneOf(const ui::IAnimableItemComponentVO& record) {
 
 SymbolPoolCollection::SymbolPoolCollection(engine::Engine& engine, const engine::AssetManager& assets,
                                            std::shared_ptr<const SymbolsConfigVO> symbols)
-    : _engine(engine), _symbols(std::move(symbols)),
-      _blank(), _effects{.engine = engine, .assets = assets, .pool = std::make_shared<ui::ParticlePool>()} {
+    : _engine(engine), _symbols(std::move(symbols)), _blank(), _effects{.engine = engine,
+                                                                        .assets = assets,
+                                                                        .pool = std::make_shared<ui::ParticlePool>(),
+                                                                        .rules = ui::PackRules::Strict} {
     for (const auto& particles : _symbols->particlePool)
         _effects.fillPool(particles);
     populatePool();
@@ -100,20 +105,20 @@ std::unique_ptr<SymbolItem> SymbolPoolCollection::makeItem(const SymbolConfigVO&
 
     if (symbol.animationType == AnimationType::MOVIE_CLIP) {
         const auto settings = symbol.movieClipConfig.value_or(ui::MovieClipReelComponentVO());
-        auto clip = std::make_shared<engine::MovieClip>(_effects.assets.textures(symbol.name), settings.fps);
+        auto clip = std::make_shared<engine::MovieClip>(_effects.assets.frames(symbol.name), settings.fps);
         if (clip->numFrames() == 0)
-            _engine.logger().error("No frames begin with \"{}\"", symbol.name);
+            throw ui::PackFault(fmt::format("The symbol \"{}\" has no frames followed by a number", symbol.name));
         clip->name = symbol.name;
         clip->loop = settings.loop;
         return std::make_unique<MovieClipReelItem>(_engine, symbol, std::move(clip));
     }
 
     if (symbol.animationType != AnimationType::TWEEN_ANIMATION)
-        _engine.logger().warn("The symbol \"{}\" has the unknown animationType \"{}\"", symbol.name,
-                              symbol.animationType);
+        throw ui::PackFault(
+            fmt::format("The symbol \"{}\" has the unknown animationType \"{}\"", symbol.name, symbol.animationType));
     auto picture = std::make_shared<engine::Image>(_effects.assets.texture(symbol.name));
     if (!picture->texture())
-        _engine.logger().error("null texture: {}", symbol.name);
+        throw ui::PackFault(fmt::format("The symbol \"{}\" has no picture", symbol.name));
     return std::make_unique<TweenReelItem>(_engine, symbol, std::move(picture));
 }
 
@@ -131,7 +136,7 @@ engine::TexturePtr SymbolPoolCollection::getTexture(std::string_view id) const {
         return nullptr;
     if (auto still = _effects.assets.texture(symbol->name))
         return still;
-    const auto frames = _effects.assets.textures(symbol->name);
+    const auto frames = _effects.assets.frames(symbol->name);
     return frames.empty() ? nullptr : frames.front();
 }
 
