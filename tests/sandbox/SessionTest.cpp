@@ -208,8 +208,8 @@ TEST(StateFile, CarriesTokensRoundsAndPurchasesOverARestartWithoutHoldingASecret
     const Json purchase = {{"socialDepositType", "inAppPurchase"},
                            {"productId", "com.pellam.brannock.billing.coins_10k"},
                            {"transactionId", "t1"}};
-    Sandbox first(options);
-    Visitor visitor(first);
+    auto first = std::make_optional<Sandbox>(options);
+    Visitor visitor(*first);
     visitor.logIn("/login-guest", {{"deviceId", "UID-secret"}});
     visitor.send("/deposit-social", purchase);
     visitor.enter("/slotgame/init", "yolvani");
@@ -217,6 +217,7 @@ TEST(StateFile, CarriesTokensRoundsAndPurchasesOverARestartWithoutHoldingASecret
     visitor.play("/slotgame/freespin", {{"outcome", "stickyWild"}});
     const Json before = visitor.enter("/slotgame/resume", "yolvani");
 
+    first.reset();
     Sandbox second(options);
     EXPECT_EQ(visitor.reconnect(second)["resumable"]["gameId"], "yolvani");
     EXPECT_EQ(visitor.enter("/slotgame/resume", "yolvani")["resumeObject"], before["resumeObject"]);
@@ -250,6 +251,32 @@ TEST(StateFile, KeepsTheSwitchesAndAClosedCasinoAndTakesAnEarlierFileWithoutThem
     earlier.erase("casinoReopened");
     replaceFile(options.stateFile, earlier.dump());
     EXPECT_EQ(switchesAfterRestart(Json::array()), R"({"canLogin":true,"canPlayGame":true,"canPlayGamble":true})"_json);
+}
+
+TEST(StateFile, IsHeldByOneSandboxAtATimeSoThatASecondOneLosesNothingOfTheFirsts) {
+    const TemporaryFolder folder;
+    const SandboxOptions options{.stateFile = folder.path / "state.json"};
+    const auto buy = [](Visitor& visitor, const std::string& transaction) {
+        visitor.send("/deposit-social", {{"socialDepositType", "inAppPurchase"},
+                                         {"productId", "com.pellam.brannock.billing.coins_10k"},
+                                         {"transactionId", transaction}});
+    };
+    {
+        Sandbox first(options);
+        Visitor visitor(first);
+        visitor.logIn();
+        buy(visitor, "t1");
+        for (const char* name : {"state.json", "other.json"}) {
+            EXPECT_THAT([&] { Sandbox({.stateFile = folder.path / name}); },
+                        testing::ThrowsMessage<FolderInUse>(HasSubstr(folder.path.string())))
+                << name;
+        }
+        const Sandbox elsewhere({.stateFile = folder.path / "elsewhere" / "state.json"});
+        buy(visitor, "t2");
+    }
+    const Sandbox after(options);
+    EXPECT_TRUE(after.credited("t1") && after.credited("t2"));
+    EXPECT_EQ(after.balance("demo"), STARTING_BALANCE + 20'000);
 }
 
 TEST(StateFile, ABrokenOneIsNamedAndLeftAlone) {
