@@ -85,6 +85,13 @@ TEST_F(Session, APurchaseIsCreditedOnce) {
     EXPECT_EQ(repeat["transactionId"], "t1");
     EXPECT_FALSE(buy("t2", "3k").contains("creditChanged"));
     EXPECT_EQ(buy("t2", "1000k")["creditChanged"]["creditAmount"], 1'510'000);
+
+    const Json numbered = visitor.send("/deposit-social", {{"socialDepositType", "inAppPurchase"},
+                                                           {"productId", "com.pellam.brannock.billing.coins_10k"},
+                                                           {"transactionId", 3}});
+    EXPECT_EQ(numbered["result"], 400);
+    EXPECT_EQ(numbered["result_description"], "transactionId must be a text");
+    EXPECT_EQ(balance(), 1'510'000);
 }
 
 TEST_F(Session, EachRewardHasItsOwnWait) {
