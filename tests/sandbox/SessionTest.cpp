@@ -135,6 +135,32 @@ TEST_F(Session, TypedLinesSendThePushes) {
     EXPECT_EQ(bystander.read().size(), 6) << "all but the balance";
 }
 
+TEST_F(Session, TheConsolesCreditTakesEveryAmountThatTheProtocolCarriesButNeverMoreThanThereIs) {
+    const struct {
+        const char* line;
+        const char* answer;
+        Money after;
+    } cases[] = {
+        {"credit -500001", "demo has only 500000", STARTING_BALANCE},
+        {"credit 1.5", "whole number", STARTING_BALANCE},
+        {"credit -500000", "demo has 0", 0},
+        {"credit 9007199254740991", "demo has 9007199254740991", LARGEST_AMOUNT},
+        {"credit 1", "would have more", LARGEST_AMOUNT},
+        {"credit -9007199254740992", "up to 9007199254740991", LARGEST_AMOUNT},
+        {"credit 99999999999999999999", "up to 9007199254740991", LARGEST_AMOUNT},
+        {"credit -9007199254740991", "demo has 0", 0},
+    };
+    for (const auto& [line, answer, after] : cases) {
+        const Money before = balance();
+        EXPECT_THAT(runConsoleLine(sandbox, line), HasSubstr(answer)) << line;
+        EXPECT_EQ(balance(), after) << line;
+        const Json pushes = before == after
+                                ? Json::array()
+                                : Json::array({{{"cmd", "/credit/changed"}, {"data", {{"currentBalance", after}}}}});
+        EXPECT_EQ(Json(visitor.read()), pushes) << line;
+    }
+}
+
 TEST_F(Session, RoundsShowIdsOfTheirOwnOrOnTheConsolesWordTheGamesToken) {
     struct Case {
         const char* init;
