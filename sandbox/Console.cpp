@@ -3,6 +3,8 @@
 #include "sandbox/JsonFile.hpp"
 #include "sandbox/Sandbox.hpp"
 
+#include <charconv>
+#include <limits>
 #include <sstream>
 
 namespace korvane::sandbox {
@@ -24,9 +26,14 @@ std::string nextText(std::istream& words, char delimiter = '\n') {
 }
 
 std::string credit(Sandbox& sandbox, std::istream& words) {
-    int amount = 0;
-    if (!(words >> amount))
-        throw std::invalid_argument("credit takes a whole number");
+    const std::string number = nextWord(words);
+    Money amount = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
+    // Too large for any account, which the sandbox then says with the limit.
+    if (error == std::errc::result_out_of_range)
+        amount = std::numeric_limits<Money>::max();
+    else if (error != std::errc() || end != number.data() + number.size())
+        throw std::invalid_argument("credit takes a whole number of minor units");
     std::string account = nextWord(words);
     if (account.empty())
         account = sandbox.lastPlayer();

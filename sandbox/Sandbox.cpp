@@ -2,7 +2,6 @@
 
 #include "sandbox/service/Routes.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -155,7 +154,15 @@ void Sandbox::closeCasino() {
 
 void Sandbox::credit(const std::string& name, Money amount) {
     Account& account = _state->account(name);
-    account.credits = std::max<Money>(account.credits + amount, 0);
+    Money after = 0;
+    if (amount < -LARGEST_AMOUNT || amount > LARGEST_AMOUNT || __builtin_add_overflow(account.credits, amount, &after))
+        throw std::invalid_argument("the protocol carries amounts up to " + std::to_string(LARGEST_AMOUNT));
+    if (after < 0)
+        throw std::invalid_argument(name + " has only " + std::to_string(account.credits));
+    if (after > LARGEST_AMOUNT)
+        throw std::invalid_argument(name + " would have more than the protocol carries, " +
+                                    std::to_string(LARGEST_AMOUNT));
+    account.credits = after;
     for (auto& [id, connection] : _state->connections) {
         if (connection.account == &account)
             connection.send(balancePush(account));

@@ -58,7 +58,8 @@ public:
     void changeSwitch(std::string_view name, bool on);
     /// As "canEnterStore" off, but the push is "/casino/disable".
     void closeCasino();
-    /// Adds to a balance (or takes from it, down to 0) and pushes "/credit/changed" to that account's connections.
+    /// Adds to a balance, or takes from it, and pushes "/credit/changed" to that account's connections. Throws
+    /// `std::invalid_argument`, changing nothing, if the credits would fall below 0 or pass `LARGEST_AMOUNT`.
     void credit(const std::string& account, Money amount);
     /// What hellos report. The sandbox leaves it to the client to obey, but plays no paid round while games are off,
     /// and opens no game and plays no paid round while the casino is closed.

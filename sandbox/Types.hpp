@@ -9,6 +9,8 @@ namespace korvane::sandbox {
 
 /// Minor units.
 using Money = std::int64_t;
+/// The largest amount that a JSON number holds exactly, and so the largest that the protocol carries.
+inline constexpr Money LARGEST_AMOUNT = (Money{1} << 53) - 1;
 using Time = std::chrono::system_clock::time_point;
 using ConnectionId = std::uint64_t;
 

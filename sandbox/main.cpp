@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
             printReturns(flags);
         else
             serve(flags);
+    } catch (const FolderInUse& error) {
+        std::cerr << "brannock-sandbox: " << error.what()
+                  << ". Stop that one, or give this one a state file in another folder with --state FILE.\n";
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "brannock-sandbox: " << error.what() << '\n';
         return EXIT_FAILURE;

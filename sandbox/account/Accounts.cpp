@@ -38,6 +38,8 @@ bool holds(const std::vector<std::string>& digests, const std::string& wanted) {
 
 Accounts::Accounts(const std::filesystem::path& accountsFile, std::filesystem::path stateFile, std::string tokenSecret)
     : _stateFile(std::move(stateFile)), _tokenSecret(std::move(tokenSecret)) {
+    if (!_stateFile.empty())
+        _lock.emplace(std::filesystem::absolute(_stateFile).parent_path());
     if (!_stateFile.empty() && std::filesystem::exists(_stateFile))
         books = readJsonFile(_stateFile, [](const Json& state) { return state.get<Books>(); });
 

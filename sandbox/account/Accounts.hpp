@@ -1,9 +1,11 @@
 #pragma once
 
+#include "sandbox/Files.hpp"
 #include "sandbox/account/Account.hpp"
 #include "sandbox/account/Secrets.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace korvane::sandbox {
@@ -33,7 +35,8 @@ struct Books {
 /// Who may come in, what they own, and the tokens that they prove it with.
 class Accounts {
 public:
-    /// An empty `stateFile` keeps everything in memory.
+    /// An empty `stateFile` keeps everything in memory. Any other holds its folder for as long as this lives, and
+    /// throws `FolderInUse` if another sandbox holds that.
     Accounts(const std::filesystem::path& accountsFile, std::filesystem::path stateFile, std::string tokenSecret);
 
     Books books;
@@ -60,6 +63,8 @@ private:
     std::map<std::string, User> _users;
     Money _startingBalance = 0;
     std::filesystem::path _stateFile;
+    /// Two sandboxes on one file would each overwrite the other's changes, and could mix their bytes in its draft.
+    std::optional<FolderLock> _lock;
     std::string _saved;
     std::string _tokenSecret;
 };

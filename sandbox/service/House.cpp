@@ -1,5 +1,7 @@
 #include "sandbox/service/House.hpp"
 
+#include <fmt/format.h>
+
 namespace korvane::sandbox {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Reward, credits, waitMinutes, dateKey)
@@ -20,8 +22,8 @@ void checkUnfinishedRounds(const House& house) {
     for (const auto& [name, account] : house.accounts.books.accounts) {
         for (const auto& [gameId, round] : account.rounds) {
             if (!fits(round, house.games, gameId))
-                throw std::runtime_error(house.options.stateFile.string() + ": the unfinished round of " + name +
-                                         " does not fit the rules of " + gameId);
+                throw std::runtime_error(fmt::format("{}: the unfinished round of {} does not fit the rules of {}",
+                                                     house.options.stateFile.string(), name, gameId));
         }
     }
 }
@@ -50,6 +52,12 @@ Account& Call::player() {
     if (!account)
         throw Refusal("not logged in", Result::Unauthorised);
     return *account;
+}
+
+Account* Call::knownPlayer() const {
+    if (!house.accounts.knowsDevice(textOrEmpty(request, "deviceToken")))
+        return nullptr;
+    return house.accounts.holderOf(textOrEmpty(request, "userToken"));
 }
 
 Forced Call::takeForced(std::deque<Forced>& queue) const {

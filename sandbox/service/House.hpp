@@ -64,6 +64,8 @@ struct Call {
     void requireDevice(const Json& holder) const;
     /// Refuses the request unless both of its tokens are in force.
     Account& player();
+    /// The account whose tokens the request carries, or null unless both are in force. Refuses nothing.
+    Account* knownPlayer() const;
     /// The request's own test code, or else the oldest outcome of the queue.
     Forced takeForced(std::deque<Forced>& queue) const;
 };

@@ -11,7 +11,7 @@ struct Answer {
     const Account* account = nullptr;
 };
 
-/// Answers one request. Whatever is wrong with the line becomes an error reply.
+/// Answers one request. Whatever is wrong with the line becomes an error reply, unless the command has no reply.
 Answer answer(House& house, ConnectionId connection, std::string_view line);
 
 Json errorReply(const std::string& command, const Refusal& refusal);

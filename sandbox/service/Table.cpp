@@ -45,30 +45,22 @@ void Table::refuseWhileClosed(Call& call) {
     throw Refusal("the casino is closed");
 }
 
-void Table::refuseStake(const char* reason) const {
-    // The client took the stake off the balance that it shows as it asked.
-    _call.pushes.push_back(balancePush(account));
-    throw Refusal(reason);
-}
-
 bool Table::enabled() const {
     return !_call.house.disabledGames.contains(gameId);
 }
 
 Round& Table::startPaidRound(Money stake) const {
-    // A game ended by a switch sends no exit, and one ended here shows what it took off before asking.
+    // A game ended by a switch sends no exit. The answer to any refused paid round brings the balance.
     if (!_call.house.switches().canPlayGame)
-        refuseStake("games are disabled");
-    if (!_call.house.switches().canEnterStore) {
-        _call.pushes.push_back(balancePush(account));
+        throw Refusal("games are disabled");
+    if (!_call.house.switches().canEnterStore)
         refuseWhileClosed(_call);
-    }
     if (!enabled())
-        refuseStake("the game is disabled");
+        throw Refusal("the game is disabled");
     if (round() && round()->freeLeft > 0)
-        refuseStake("the free rounds must be played first");
+        throw Refusal("the free rounds must be played first");
     if (stake > account.credits + (round() ? round()->win : 0))
-        refuseStake("the balance does not cover the stake");
+        throw Refusal("the balance does not cover the stake");
 
     settle();
     account.credits -= stake;

@@ -40,7 +40,7 @@ public:
     void settle() const { account.settle(gameId); }
 
     /// Settles the round before, takes the stake and starts a round. Refuses while free rounds are left, the game or
-    /// all games are disabled, the casino is closed, or the balance falls short, and then pushes the balance.
+    /// all games are disabled, the casino is closed, or the balance falls short.
     Round& startPaidRound(Money stake) const;
     /// The round whose next free round is to be played. Refuses if none is left.
     Round& seriesInPlay() const;
@@ -60,7 +60,6 @@ private:
     static bool holdsSeat(const Call& call);
     [[noreturn]] static void refuseWithoutGame(Call& call);
     [[noreturn]] static void refuseWhileClosed(Call& call);
-    [[noreturn]] void refuseStake(const char* reason) const;
 
     Call& _call;
 };

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int DEEPEST_NESTING = 16;
 
+/// Takes a whole number of 32 bits, as a number or as its text.
 int toInteger(const Json& value, const char* key) {
     const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
     int number = 0;
@@ -45,6 +46,9 @@ std::string textOrEmpty(const Json& object, const char* key) {
 }
 
 std::string requiredText(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    if (!value.is_null() && !value.is_string())
+        throw Refusal(fmt::format("{} must be a text", key));
     std::string text = textOrEmpty(object, key);
     if (text.empty())
         throw Refusal(fmt::format("{} is missing", key));
@@ -52,7 +56,13 @@ std::string requiredText(const Json& object, const char* key) {
 }
 
 int requiredInteger(const Json& object, const char* key) {
-    return toInteger(member(object, key), key);
+    const Json& value = member(object, key);
+    if (value.is_null())
+        throw Refusal(fmt::format("{} is missing", key));
+    // Texts are for the picks and the test codes, whose documents allow them; a stake is a number.
+    if (!value.is_number_integer())
+        throw Refusal(fmt::format("{} must be a whole number{}", key, value.is_string() ? ", not a text" : ""));
+    return toInteger(value, key);
 }
 
 std::vector<int> integerList(const Json& object, const char* key) {

@@ -28,11 +28,11 @@ Json parseRequest(std::string_view line);
 const Json& member(const Json& object, const char* key);
 /// Empty unless the member is a text.
 std::string textOrEmpty(const Json& object, const char* key);
-/// Refuses a missing or empty text.
+/// Refuses a missing or empty text, and anything but a text.
 std::string requiredText(const Json& object, const char* key);
-/// Takes a whole number of 32 bits, also as a text, and refuses anything else.
+/// Takes a whole JSON number of 32 bits, and refuses anything else, also a number written as a text.
 int requiredInteger(const Json& object, const char* key);
-/// A list of such numbers; empty if the member is missing.
+/// A list of whole numbers of 32 bits, each a number or a text; empty if the member is missing.
 std::vector<int> integerList(const Json& object, const char* key);
 
 /// What a test code has put into a request's `data`.

@@ -44,12 +44,16 @@ TEST_F(NumberGames, NamedOutcomesPayByTheTable) {
     }
 }
 
-TEST_F(NumberGames, BadPicksAndBetsAreRefused) {
-    for (const char* change : {R"({"selectedNumbers":[]})", R"({"selectedNumbers":["1"]})",
-                               R"({"selectedNumbers":["1","1"]})", R"({"selectedNumbers":["0","1"]})",
-                               R"({"selectedNumbers":["1","81"]})", R"({"selectedNumbers":[1,2,3,4,5,6,7,8,9,10,11]})",
-                               R"({"totalBet":150})", R"({"selectedNumbers":[1,2,3,4,5,6,7,8,9,10],"totalBet":1100})"})
+TEST_F(NumberGames, BadPicksAndBetsAreRefusedAndPushTheBalanceBack) {
+    const Json pushedBalance = R"([{"cmd":"/credit/changed","data":{"currentBalance":500000}}])"_json;
+    for (const char* change :
+         {R"({"selectedNumbers":[]})", R"({"selectedNumbers":["1"]})", R"({"selectedNumbers":["1","1"]})",
+          R"({"selectedNumbers":["0","1"]})", R"({"selectedNumbers":["1","81"]})",
+          R"({"selectedNumbers":[1,2,3,4,5,6,7,8,9,10,11]})", R"({"totalBet":150})", R"({"totalBet":"100"})",
+          R"({"totalBet":100.5})", R"({"selectedNumbers":[1,2,3,4,5,6,7,8,9,10],"totalBet":1100})"}) {
         EXPECT_EQ(visitor.resultOf("/bingogame/start", bet(Json::parse(change))), 400) << change;
+        EXPECT_EQ(Json(visitor.pushes), pushedBalance) << change;
+    }
     EXPECT_EQ(balance(), STARTING_BALANCE);
     EXPECT_EQ(
         visitor.resultOf("/bingogame/start", R"({"selectedNumbers":[1,2,3,4,5,6,7,8,9,10],"totalBet":1000})"_json),

@@ -85,6 +85,13 @@ TEST_F(Session, APurchaseIsCreditedOnce) {
     EXPECT_EQ(repeat["transactionId"], "t1");
     EXPECT_FALSE(buy("t2", "3k").contains("creditChanged"));
     EXPECT_EQ(buy("t2", "1000k")["creditChanged"]["creditAmount"], 1'510'000);
+
+    const Json numbered = visitor.send("/deposit-social", {{"socialDepositType", "inAppPurchase"},
+                                                           {"productId", "com.pellam.brannock.billing.coins_10k"},
+                                                           {"transactionId", 3}});
+    EXPECT_EQ(numbered["result"], 400);
+    EXPECT_EQ(numbered["result_description"], "transactionId must be a text");
+    EXPECT_EQ(balance(), 1'510'000);
 }
 
 TEST_F(Session, EachRewardHasItsOwnWait) {
@@ -126,6 +133,32 @@ TEST_F(Session, TypedLinesSendThePushes) {
         EXPECT_EQ(Json(visitor.read()), pushes) << line;
     }
     EXPECT_EQ(bystander.read().size(), 6) << "all but the balance";
+}
+
+TEST_F(Session, TheConsolesCreditTakesEveryAmountThatTheProtocolCarriesButNeverMoreThanThereIs) {
+    const struct {
+        const char* line;
+        const char* answer;
+        Money after;
+    } cases[] = {
+        {"credit -500001", "demo has only 500000", STARTING_BALANCE},
+        {"credit 1.5", "whole number", STARTING_BALANCE},
+        {"credit -500000", "demo has 0", 0},
+        {"credit 9007199254740991", "demo has 9007199254740991", LARGEST_AMOUNT},
+        {"credit 1", "would have more", LARGEST_AMOUNT},
+        {"credit -9007199254740992", "up to 9007199254740991", LARGEST_AMOUNT},
+        {"credit 99999999999999999999", "up to 9007199254740991", LARGEST_AMOUNT},
+        {"credit -9007199254740991", "demo has 0", 0},
+    };
+    for (const auto& [line, answer, after] : cases) {
+        const Money before = balance();
+        EXPECT_THAT(runConsoleLine(sandbox, line), HasSubstr(answer)) << line;
+        EXPECT_EQ(balance(), after) << line;
+        const Json pushes = before == after
+                                ? Json::array()
+                                : Json::array({{{"cmd", "/credit/changed"}, {"data", {{"currentBalance", after}}}}});
+        EXPECT_EQ(Json(visitor.read()), pushes) << line;
+    }
 }
 
 TEST_F(Session, RoundsShowIdsOfTheirOwnOrOnTheConsolesWordTheGamesToken) {
@@ -208,8 +241,8 @@ TEST(StateFile, CarriesTokensRoundsAndPurchasesOverARestartWithoutHoldingASecret
     const Json purchase = {{"socialDepositType", "inAppPurchase"},
                            {"productId", "com.pellam.brannock.billing.coins_10k"},
                            {"transactionId", "t1"}};
-    Sandbox first(options);
-    Visitor visitor(first);
+    auto first = std::make_optional<Sandbox>(options);
+    Visitor visitor(*first);
     visitor.logIn("/login-guest", {{"deviceId", "UID-secret"}});
     visitor.send("/deposit-social", purchase);
     visitor.enter("/slotgame/init", "yolvani");
@@ -217,6 +250,7 @@ TEST(StateFile, CarriesTokensRoundsAndPurchasesOverARestartWithoutHoldingASecret
     visitor.play("/slotgame/freespin", {{"outcome", "stickyWild"}});
     const Json before = visitor.enter("/slotgame/resume", "yolvani");
 
+    first.reset();
     Sandbox second(options);
     EXPECT_EQ(visitor.reconnect(second)["resumable"]["gameId"], "yolvani");
     EXPECT_EQ(visitor.enter("/slotgame/resume", "yolvani")["resumeObject"], before["resumeObject"]);
@@ -250,6 +284,32 @@ TEST(StateFile, KeepsTheSwitchesAndAClosedCasinoAndTakesAnEarlierFileWithoutThem
     earlier.erase("casinoReopened");
     replaceFile(options.stateFile, earlier.dump());
     EXPECT_EQ(switchesAfterRestart(Json::array()), R"({"canLogin":true,"canPlayGame":true,"canPlayGamble":true})"_json);
+}
+
+TEST(StateFile, IsHeldByOneSandboxAtATimeSoThatASecondOneLosesNothingOfTheFirsts) {
+    const TemporaryFolder folder;
+    const SandboxOptions options{.stateFile = folder.path / "state.json"};
+    const auto buy = [](Visitor& visitor, const std::string& transaction) {
+        visitor.send("/deposit-social", {{"socialDepositType", "inAppPurchase"},
+                                         {"productId", "com.pellam.brannock.billing.coins_10k"},
+                                         {"transactionId", transaction}});
+    };
+    {
+        Sandbox first(options);
+        Visitor visitor(first);
+        visitor.logIn();
+        buy(visitor, "t1");
+        for (const char* name : {"state.json", "other.json"}) {
+            EXPECT_THAT([&] { Sandbox({.stateFile = folder.path / name}); },
+                        testing::ThrowsMessage<FolderInUse>(HasSubstr(folder.path.string())))
+                << name;
+        }
+        const Sandbox elsewhere({.stateFile = folder.path / "elsewhere" / "state.json"});
+        buy(visitor, "t2");
+    }
+    const Sandbox after(options);
+    EXPECT_TRUE(after.credited("t1") && after.credited("t2"));
+    EXPECT_EQ(after.balance("demo"), STARTING_BALANCE + 20'000);
 }
 
 TEST(StateFile, ABrokenOneIsNamedAndLeftAlone) {

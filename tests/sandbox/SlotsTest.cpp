@@ -122,24 +122,32 @@ TEST_F(Slots, StopsCanBeForcedAsTextsOrFromAQueue) {
     EXPECT_EQ(spin("")["randoms"], Json({5, 4, 3, 2, 1}));
 }
 
-TEST_F(Slots, ABadStakeIsRefusedAndCostsNothing) {
+TEST_F(Slots, ABadStakeIsRefusedCostsNothingAndPushesTheBalanceBack) {
     sandbox.setBalance("demo", 1000);
-    const std::pair<const char*, const char*> cases[] = {
-        {"quillora", R"({"betPerLine":0,"numberOfLines":1})"},
-        {"quillora", R"({"betPerLine":15,"numberOfLines":1})"},
-        {"quillora", R"({"betPerLine":210,"numberOfLines":1})"},
-        {"quillora", R"({"betPerLine":10.5,"numberOfLines":1})"},
-        {"quillora", R"({"betPerLine":10,"numberOfLines":-1})"},
-        {"quillora", R"({"betPerLine":10,"numberOfLines":11})"},
-        {"quillora", R"({"betPerLine":110,"numberOfLines":10})"},
-        {"quillora", R"({"betPerLine":10,"numberOfLines":1,"randoms":["x"]})"},
-        {"quillora", R"({"totalBet":100})"},
-        {"yolvani", R"({"totalBet":101})"},
-        {"yolvani", R"({"totalBet":1e30})"},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"quillora", R"({"betPerLine":0,"numberOfLines":1})", "limits"},
+        {"quillora", R"({"betPerLine":15,"numberOfLines":1})", "limits"},
+        {"quillora", R"({"betPerLine":210,"numberOfLines":1})", "limits"},
+        {"quillora", R"({"betPerLine":10.5,"numberOfLines":1})", "betPerLine must be a whole number"},
+        {"quillora", R"({"betPerLine":10.0,"numberOfLines":1})", "betPerLine must be a whole number"},
+        {"quillora", R"({"betPerLine":"10","numberOfLines":1})", "betPerLine must be a whole number, not a text"},
+        {"quillora", R"({"betPerLine":10,"numberOfLines":"1"})", "numberOfLines must be a whole number, not a text"},
+        {"quillora", R"({"betPerLine":10,"numberOfLines":-1})", "limits"},
+        {"quillora", R"({"betPerLine":10,"numberOfLines":11})", "limits"},
+        {"quillora", R"({"betPerLine":110,"numberOfLines":10})", "balance"},
+        {"quillora", R"({"betPerLine":10,"numberOfLines":1,"randoms":["x"]})", "randoms"},
+        {"quillora", R"({"totalBet":100})", "betPerLine is missing"},
+        {"yolvani", R"({"totalBet":101})", "limits"},
+        {"yolvani", R"({"totalBet":"100"})", "totalBet must be a whole number, not a text"},
+        {"yolvani", R"({"totalBet":1e30})", "totalBet must be a whole number"},
     };
-    for (const auto& [gameId, bet] : cases) {
+    const Json pushedBalance = R"([{"cmd":"/credit/changed","data":{"currentBalance":1000}}])"_json;
+    for (const auto& [gameId, bet, reason] : cases) {
         enter(gameId);
-        EXPECT_EQ(visitor.resultOf("/slotgame/spin", Json::parse(bet)), 400) << bet;
+        const Json reply = visitor.send("/slotgame/spin", Json::parse(bet));
+        EXPECT_EQ(reply["result"], 400) << bet;
+        EXPECT_THAT(reply["result_description"].get<std::string>(), testing::HasSubstr(reason)) << bet;
+        EXPECT_EQ(Json(visitor.pushes), pushedBalance) << bet;
     }
     EXPECT_EQ(visitor.resultOf("/slotgame/freespin"), 400);
     EXPECT_EQ(balance(), 1000);
@@ -216,6 +224,24 @@ TEST_F(Slots, AGameEndsWithItsConnectionOrAnEntryElsewhere) {
 
     visitor.enter("/bingogame/init", "arvelmo");
     expectNoGame();
+}
+
+TEST_F(Slots, WithNoGameOpenOnlyARequestThatHasAReplyIsAnsweredAndTheBalanceFollows) {
+    enter("quillora");
+    visitor.reconnect(sandbox);
+    const std::pair<const char*, Json> cases[] = {
+        {"/slotgame/exit", nullptr},      {"/bingogame/exit", nullptr},     {"/bingogame/collect", nullptr},
+        {"/slotgame/bonus/timeout", 404}, {"/slotgame/bonus/collect", 404},
+    };
+    const Json pushedBalance = R"([{"cmd":"/credit/changed","data":{"currentBalance":500000}}])"_json;
+    for (const auto& [command, result] : cases) {
+        const Json reply = visitor.send(command);
+        EXPECT_EQ(reply.is_null() ? Json() : reply["result"], result) << command;
+        EXPECT_EQ(Json(visitor.pushes), pushedBalance) << command;
+    }
+    visitor.userToken = "void";
+    EXPECT_EQ(visitor.send("/slotgame/exit"), nullptr);
+    EXPECT_EQ(visitor.pushes, std::vector<Json>());
 }
 
 TEST_F(Slots, FreeSpinsRetriggerSurviveAnExitAndAreSettledWhenNoneAreLeft) {
