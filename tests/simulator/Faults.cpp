@@ -12,8 +12,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <stdexcept>
 #include <system_error>
 
 namespace korvane::test::simulator {
@@ -75,6 +78,30 @@ void writeFile(const platform::Path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+/// A frame of the pack's atlases whose name begins another's, as "buttonExit" does "buttonExitDown", and its atlas.
+std::optional<std::pair<platform::Path, std::string>> frameBeginningAnother(const platform::Path& pictures,
+                                                                            const std::string& configuration) {
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+        if (entry.path().extension() != ".xml")
+            continue;
+        const std::string xml = readFile(entry.path());
+        std::set<std::string> names;
+        for (std::size_t at = xml.find("name=\""); at != std::string::npos; at = xml.find("name=\"", at + 1)) {
+            const std::size_t start = at + 6;
+            names.insert(xml.substr(start, xml.find('"', start) - start));
+        }
+        for (auto name = names.begin(); name != names.end(); ++name) {
+            const auto next = std::next(name);
+            // One that the configuration names, so that the pack needs it.
+            if (next != names.end() && next->starts_with(*name) &&
+                !std::isdigit(static_cast<unsigned char>(next->at(name->size()))) &&
+                configuration.find('"' + *name + '"') != std::string::npos)
+                return std::pair{entry.path(), *name};
+        }
+    }
+    return std::nullopt;
+}
+
 /// The descriptors of the pack's atlases, beside their pictures.
 std::vector<platform::Path> atlasDescriptors(const platform::Path& pictures) {
     std::vector<platform::Path> found;
@@ -93,11 +120,18 @@ void damagePack(World& world, const std::string& game, int kind) {
     const platform::Path folder = world.packFolder(game);
     const platform::Path pictures = folder / "assets/1";
     const platform::Path config = folder / "config" / (game + ".json");
-    const auto alterLayers = [&config](const std::function<void(Json&)>& alter) {
+    const auto alterConfig = [&config](const std::function<void(Json&)>& alter) {
         Json file = core::parseJson(readFile(config));
-        alter(file["ui"]["layers"]);
+        alter(file);
         writeFile(config, file.dump());
     };
+    const auto alterLayers = [&alterConfig](const std::function<void(Json&)>& alter) {
+        alterConfig([&alter](Json& file) { alter(file["ui"]["layers"]); });
+    };
+    const bool numberGame = core::parseJson(readFile(config)).contains("numberSelectConfig");
+    if ((kind == 5 && !frameBeginningAnother(pictures, readFile(config))) || (kind == 6 && numberGame) ||
+        (kind >= 7 && kind <= 8 && !numberGame))
+        kind = 0;
     // A pack damaged before may have lost its only atlas's descriptor already.
     if (kind == 1 && atlasDescriptors(pictures).empty())
         kind = 0;
@@ -118,11 +152,11 @@ void damagePack(World& world, const std::string& game, int kind) {
     }
     case 2:
         alterLayers([](Json& layers) { layers = Json{{"layers", "not a list"}}; });
-        damage = {.how = "layers that are not a list"};
+        damage = {.how = "layers that are not a list", .batch = 3};
         break;
     case 3:
         alterLayers([](Json& layers) { layers = Json::array(); });
-        damage = {.how = "no layers"};
+        damage = {.how = "no layers", .batch = 3};
         break;
     case 4:
         alterLayers([](Json& layers) {
@@ -135,7 +169,38 @@ void damagePack(World& world, const std::string& game, int kind) {
                     kept.push_back(layer);
             layers = kept;
         });
-        damage = {.how = "no exit button"};
+        damage = {.how = "no exit button", .batch = 3};
+        break;
+    case 5: {
+        const auto [atlas, frame] = *frameBeginningAnother(pictures, readFile(config));
+        std::string xml = readFile(atlas);
+        const std::size_t at = xml.find("<SubTexture name=\"" + frame + "\"");
+        xml.erase(at, xml.find("/>", at) + 2 - at);
+        writeFile(atlas, xml);
+        damage = {.how = fmt::format("no picture {}, though others begin with it", frame), .batch = 2};
+        break;
+    }
+    case 6:
+        alterConfig([](Json& file) { file["symbols"]["symbolList"] = Json::array(); });
+        damage = {.how = "no symbols", .batch = 3};
+        break;
+    case 7: {
+        const platform::Path atlas = pictures / "numberAtlas.xml";
+        const std::string number = std::to_string(1 + world.chance.below(80));
+        std::string xml = readFile(atlas);
+        if (const std::size_t at = xml.find("<SubTexture name=\"" + number + "\""); at != std::string::npos) {
+            xml.erase(at, xml.find("/>", at) + 2 - at);
+            writeFile(atlas, xml);
+        }
+        damage = {.how = "no picture of the number " + number, .batch = 3};
+        break;
+    }
+    case 8:
+        alterConfig([](Json& file) {
+            Json& rows = file["numberSelectConfig"]["numberRow"];
+            rows = rows.is_number_integer() ? rows.get<int>() - 1 : 0;
+        });
+        damage = {.how = "a grid too small for the game's numbers", .batch = 3};
         break;
     default:
         std::filesystem::remove_all(folder / "locale");
@@ -146,6 +211,32 @@ void damagePack(World& world, const std::string& game, int kind) {
     if (!first)
         earlier->second = {.how = earlier->second.how + " and " + damage.how,
                            .batch = std::min(earlier->second.batch, damage.batch)};
+}
+
+void makePackUnusual(World& world, const std::string& game) {
+    const platform::Path config = world.packFolder(game) / "config" / (game + ".json");
+    Json file = core::parseJson(readFile(config));
+    Json& layers = file["ui"]["layers"];
+    if (!layers.is_array())
+        return;
+    const bool numberGame = file.contains("numberSelectConfig");
+    const std::string start = numberGame ? "bingoButtonStart" : "buttonStart";
+    const std::string exit = numberGame ? "bingoButtonExit" : "buttonExit";
+    const bool hidden = !numberGame && world.chance.oneIn(2);
+    for (Json& layer : layers) {
+        const std::string name = layer.is_object() ? layer.value("name", "") : "";
+        if (hidden && name == start) {
+            layer["visible"] = "false";
+        } else if (!hidden && (name == start || name == exit) && layer.contains("upState")) {
+            // A toggle button shows a picture over itself while toggled.
+            layer["type"] = "toggleButton";
+            layer["texture"] = layer["upState"]["texture"];
+        }
+    }
+    writeFile(config, file.dump());
+    const std::string how = hidden ? "a hidden start button" : "start and exit buttons that toggle";
+    world.journal.note("pack made unusual", fmt::format("{}: {}", game, how));
+    world.unusualPacks[game] = how;
 }
 
 Faults::Faults(World& world) : _world(world), _chance(world.chance) {
@@ -340,9 +431,14 @@ void Faults::changeCredit() {
     const core::Money amount = _chance.oneIn(6) ? _chance.below(SMALL_CHANGE) - server.balance()
                                                 : static_cast<core::Money>(_chance.span(1, LARGEST_DEPOSIT));
     _world.journal.note("fault: credit changed", std::to_string(amount));
+    try {
+        server.credit(amount);
+    } catch (const std::invalid_argument& refused) {
+        // The ledger's balance counts an open win that its credits do not hold yet.
+        return _world.journal.note("credit refused", refused.what());
+    }
     if (amount < 0)
         _world.noteServerChange(ServerChange::Ledger);
-    server.credit(amount);
 }
 
 void Faults::lieInWaitToCredit() {
@@ -382,7 +478,11 @@ void Faults::damagePack() {
     const std::string game(_chance.among(GAMES));
     const bool inUse = _world.currentScreen() == lobby::LobbyScreenName::GAME ||
                        _world.get<lobby::GameListModel>().isGameDownloadInProgress();
-    if (!inUse && std::filesystem::exists(_world.packFolder(game)))
+    if (inUse || !std::filesystem::exists(_world.packFolder(game)))
+        return;
+    if (_chance.oneIn(3) && !_world.damagedPacks.contains(game))
+        simulator::makePackUnusual(_world, game);
+    else
         simulator::damagePack(_world, game, _chance.below(PACK_DAMAGES));
 }
 

@@ -15,8 +15,8 @@ struct Halt {};
 /// An installed pack that a fault damaged on disk.
 struct DamagedPack {
     std::string how;
-    /// How many of its game's batches the client must have taken to see the damage: 1 for its configuration and
-    /// texts, 2 for its pictures.
+    /// How far its game must have come for the client to see the damage: 1 for the batch of its configuration and
+    /// texts taken, 2 for that of its pictures, 3 for its screen built, which waits for the server's game as well.
     int batch = 1;
 };
 
@@ -35,6 +35,8 @@ public:
     double frameTime = FRAME;
     /// By game. A pack leaves the list when it leaves the disk, or a download replaces it.
     std::map<std::string, DamagedPack, std::less<>> damagedPacks;
+    /// Packs made unusual in a way that the layers' rules allow, by game, and how. They must still be played.
+    std::map<std::string, std::string, std::less<>> unusualPacks;
     /// Every change to the client's files fails.
     bool diskFull = false;
 

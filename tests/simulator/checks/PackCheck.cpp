@@ -60,9 +60,20 @@ void PackCheck::listenToClient() {
     _visit.reset();
     _world.get<lobby::StartGame>().add(_client, [this](const lobby::LobbyGameConfigVO& game) {
         _visit.reset();
+        _unusual.reset();
         if (_world.damagedPacks.contains(game.name))
             _visit = Visit{.game = game.name};
+        else if (_world.unusualPacks.contains(game.name))
+            _unusual = game.name;
     });
+    // Before the screen is built, which can end the game.
+    _world.get<game::InitializeGame>().add(
+        _client,
+        [this] {
+            if (_visit)
+                _visit->batchesTaken = SCREEN_BUILT;
+        },
+        core::Priority{1});
     // Before the client takes the batch, which can end the game.
     _world.get<game::GameAssetsLoaded>().add(
         _client,
@@ -74,9 +85,13 @@ void PackCheck::listenToClient() {
     _world.get<game::GameInitialized>().add(_client, [this] {
         if (_visit)
             fail(*_visit, "started");
+        if (_unusual)
+            _world.journal.count("checked: unusual pack started");
     });
     // The pack goes once the game has gone.
     _world.get<lobby::GameDestroyed>().add(_client, [this] {
+        if (auto unusual = std::exchange(_unusual, std::nullopt))
+            _world.after(0, [this, game = *unusual] { checkKept(game); });
         if (auto visit = std::exchange(_visit, std::nullopt)) {
             visit->diskFull = _world.diskFull;
             _world.after(0, [this, visit = *visit] { checkTakenAway(visit); });
@@ -84,6 +99,7 @@ void PackCheck::listenToClient() {
     });
     _world.get<lobby::GameDownloadCompleted>().add(_client, [this](const lobby::GameDownloadVO& pack) {
         _world.damagedPacks.erase(pack.gameId);
+        _world.unusualPacks.erase(pack.gameId);
         // The download replaced the damaged pack, so the game that waited for it now starts from a whole one.
         if (_visit && _visit->game == pack.gameId)
             _visit.reset();
@@ -110,6 +126,15 @@ void PackCheck::checkTakenAway(const Visit& visit) {
     else if (visit.batchesTaken >= damaged->second.batch &&
              (!visit.diskFull || _world.get<lobby::GameListModel>().gameAvailable(visit.game)))
         fail(visit, "ended and left it installed");
+}
+
+void PackCheck::checkKept(const std::string& game) {
+    const auto unusual = _world.unusualPacks.find(game);
+    if (unusual == _world.unusualPacks.end() || _world.damagedPacks.contains(game) || _world.diskFull)
+        return;
+    if (!std::filesystem::exists(_world.packFolder(game)))
+        _world.journal.fail(
+            Check::Pack, fmt::format("The pack of {}, unusual ({}) but valid, was taken away", game, unusual->second));
 }
 
 void PackCheck::inspect() {

@@ -19,6 +19,9 @@ public:
     using Sizes = std::map<std::string, std::uintmax_t>;
 
 private:
+    /// What a visit has come to once the game's screen is being built.
+    static constexpr int SCREEN_BUILT = 3;
+
     /// A game entered with its pack damaged.
     struct Visit {
         std::string game;
@@ -29,12 +32,16 @@ private:
 
     void listenToClient();
     void onRequest(const Json& request);
+    /// Fails if the unusual pack of the game that just ended was taken away.
+    void checkKept(const std::string& game);
     void fail(const Visit& visit, std::string_view what);
     void checkTakenAway(const Visit& visit);
 
     World& _world;
     std::map<std::string, Sizes, std::less<>> _whole;
     std::optional<Visit> _visit;
+    /// The game under way, if its pack is unusual but valid.
+    std::optional<std::string> _unusual;
     core::Scope _scope;
     core::Scope _client;
 };
