@@ -182,6 +182,11 @@ TEST_F(StartUp, AFailureThatMayPassIsTriedAgainWithAGrowingPauseAndThenLeftToThe
         {std::string(StorePath::LOBBY_CONFIG),
          {.error = NetworkError{.id = 28, .text = "Operation timed out after 60000 ms"}}},
         {StorePath::lobbyLocale("eng"), {.error = NetworkError{.id = 7, .text = "Couldn't connect to server"}}},
+        // A good reply whose body ends early.
+        {std::string(StorePath::LOBBY_SOUND_CONFIG),
+         {.status = 200,
+          .body = "{\"sounds\": [",
+          .error = NetworkError{.id = 18, .text = "transfer closed with 24198 bytes remaining to read"}}},
     };
     expectWarning("The start-up begins again in 2 s");
     allowWarning("The start-up begins again in");
@@ -208,6 +213,9 @@ TEST_F(StartUp, AFailureThatMayPassIsTriedAgainWithAGrowingPauseAndThenLeftToThe
         ASSERT_THAT(pauses, SizeIs(4));
         for (std::size_t retry = 1; retry < pauses.size(); ++retry)
             EXPECT_NEAR(pauses[retry] - pauses[retry - 1], 1 << retry, 0.5) << retry;
+        // Each start-up file gives up on a stalled transfer sooner than the HTTP client would.
+        EXPECT_THAT(store.requests, testing::Each(testing::Field(&platform::HttpRequest::stallSeconds,
+                                                                 LoadLobbyConfigCommand::STALL_SECONDS)));
         EXPECT_THAT(textOf(StartUpFailedCommand::NOTICE_NAME), HasSubstr("out of reach"));
         EXPECT_EQ(screen(), "");
 
