@@ -154,6 +154,31 @@ TEST_F(StartUp, NamesTheNeededKeyThatIsMissing) {
     }
 }
 
+TEST_F(StartUp, TheServerEntrysBoundsHaveDefaultsAndOneThatIsGivenMustBeAFewSecondsToADay) {
+    const auto entry = [](Json& config) -> Json& { return config["lobby"]["serverConfig"]["sandbox"]; };
+    configureLobby([&](Json& config) {
+        entry(config).erase("replyTimeout");
+        entry(config).erase("connectTimeout");
+    });
+    start();
+    EXPECT_EQ(get<LobbyModel>().serverConfig.replyTimeout, 20);
+    EXPECT_EQ(get<LobbyModel>().serverConfig.connectTimeout, 10);
+    quit();
+    server.requests.clear();
+
+    for (const std::string bound : {"replyTimeout", "connectTimeout"}) {
+        for (const Json& bad : {Json("soon"), Json(0), Json(-5), Json(86401), Json(nullptr), Json::array()}) {
+            store.restore(StorePath::LOBBY_CONFIG);
+            configureLobby([&](Json& config) { entry(config)[bound] = bad; });
+            expectStop(DAMAGED, "\"lobby.serverConfig.sandbox." + bound + '"');
+        }
+    }
+    store.restore(StorePath::LOBBY_CONFIG);
+    configureLobby([&](Json& config) { entry(config)["replyTimeout"] = "45.5"; });
+    start();
+    EXPECT_EQ(get<LobbyModel>().serverConfig.replyTimeout, 45.5);
+}
+
 TEST_F(StartUp, NeverStopsWithoutAWord) {
     configureLobby([](Json& config) { config["ui"]["ui"]["forceScaleTexture"] = 3; });
     expectStop(DAMAGED, "tlas");

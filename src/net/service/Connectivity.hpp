@@ -9,7 +9,7 @@ class TimerClock;
 } // namespace korvane::core
 
 namespace korvane::lobby {
-struct Config;
+class LobbyModel;
 }
 
 namespace korvane::platform {
@@ -38,7 +38,7 @@ public:
 
 class SocketConnectionService final : public ISocketConnectionService {
 public:
-    SocketConnectionService(platform::INetwork& network, core::TimerClock& timers, const lobby::Config& config,
+    SocketConnectionService(platform::INetwork& network, core::TimerClock& timers, const lobby::LobbyModel& lobby,
                             lobby::NetworkStatusChanged& networkStatus);
     ~SocketConnectionService() override;
 
@@ -57,7 +57,7 @@ private:
 
     platform::INetwork& _network;
     core::TimerClock& _timers;
-    const lobby::Config& _config;
+    const lobby::LobbyModel& _lobby;
     lobby::NetworkStatusChanged& _networkStatus;
     std::unique_ptr<platform::ReachabilityMonitor> _monitor;
     core::Scope _scope;

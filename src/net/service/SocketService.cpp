@@ -5,7 +5,7 @@
 #include "core/Json.hpp"
 #include "core/Logger.hpp"
 #include "core/Number.hpp"
-#include "lobby/Config.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "net/service/Request.hpp"
 #include "platform/network/Network.hpp"
 
@@ -37,10 +37,10 @@ private:
 };
 
 SocketService::SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::TimerClock& timers,
-                             const lobby::Config& config, core::Logger& logger,
+                             const lobby::LobbyModel& lobby, core::Logger& logger,
                              lobby::SocketServiceConnected& socketConnected,
                              lobby::SocketDisconnected& socketDisconnected)
-    : _network(network), _nextFrame(nextFrame), _timers(timers), _config(config), _logger(logger),
+    : _network(network), _nextFrame(nextFrame), _timers(timers), _lobby(lobby), _logger(logger),
       _socketConnected(socketConnected), _socketDisconnected(socketDisconnected) {}
 
 SocketService::~SocketService() = default;
@@ -90,7 +90,8 @@ void SocketService::connectSocket() {
     if (!_socket || connected() || _address.empty() || _port == 0 || _connecting.active())
         return;
     _socket->connect(_address, _port);
-    _connecting = _timers.after(_scope, _config.connectTimeout * MILLISECONDS, [this] { onConnectOverdue(); });
+    _connecting =
+        _timers.after(_scope, _lobby.serverConfig.connectTimeout * MILLISECONDS, [this] { onConnectOverdue(); });
 }
 
 void SocketService::reconnectSocket() {
@@ -123,7 +124,7 @@ void SocketService::onOpened() {
 void SocketService::onConnectOverdue() {
     _connecting.cancel();
     _logger.warn("The connection to {}:{} did not open within {} s: the attempt counts as failed", _address, _port,
-                 core::shortestText(_config.connectTimeout));
+                 core::shortestText(_lobby.serverConfig.connectTimeout));
     _socket->close();
     reportLoss();
 }
@@ -199,7 +200,7 @@ void SocketService::reportLoss() {
 void SocketService::startClock(const std::shared_ptr<Wait>& wait, bool lastLook) {
     // Once the time is up, what arrived meanwhile is read first: after a long frame, as when the machine slept, the
     // reply may be waiting in the inbox, and it is delivered before the next frame's timers.
-    const double delay = lastLook ? 0 : _config.replyTimeout * MILLISECONDS;
+    const double delay = lastLook ? 0 : _lobby.serverConfig.replyTimeout * MILLISECONDS;
     wait->clock = _timers.after(_scope, delay, [this, lastLook, weak = std::weak_ptr(wait)] {
         const auto overdue = weak.lock();
         if (!overdue || !overdue->active())
@@ -218,7 +219,7 @@ void SocketService::stopClocks() {
 
 void SocketService::onOverdue(const Wait& wait) {
     _logger.warn("No reply to {} came within {} s: the connection counts as lost", wait.request,
-                 core::shortestText(_config.replyTimeout));
+                 core::shortestText(_lobby.serverConfig.replyTimeout));
     if (connected())
         _socket->close();
     reportLoss();

@@ -16,7 +16,7 @@ class TimerClock;
 } // namespace korvane::core
 
 namespace korvane::lobby {
-struct Config;
+class LobbyModel;
 }
 
 namespace korvane::platform {
@@ -45,15 +45,16 @@ public:
     /// holds the request for the next connection in place of any held before.
     virtual void sendToServer(const core::Json& request) = 0;
     /// Someone waits for the reply to `request`, until the handle is cancelled or its scope ends. A reply that has not
-    /// come after `Config::replyTimeout` seconds of connection ends the connection as a lost one: no server answers
-    /// after that long, and the player must not wait for good. Without a connection the time starts at the next.
+    /// come after the server entry's `replyTimeout` seconds of connection ends the connection as a lost one, so that
+    /// the player does not wait for good. Without a connection the time starts at the next.
     virtual core::Subscription awaitReply(core::Scope& scope, std::string request) = 0;
     /// Whether someone waits for a reply now, with its time running or held until the next connection.
     virtual bool awaitsReply() const = 0;
 
     virtual void initializeService(std::string address, int port) = 0;
     /// Does nothing while connecting or connected, or without an address and a port. The outcome always comes later:
-    /// an attempt that has not opened after `Config::connectTimeout` seconds is given up and fails as a lost one.
+    /// an attempt that has not opened after the server entry's `connectTimeout` seconds is given up and fails as a
+    /// lost one.
     virtual void connectSocket() = 0;
     /// A close made by the client raises no `SocketDisconnected`.
     virtual void reconnectSocket() = 0;
@@ -64,7 +65,7 @@ public:
 class SocketService final : public ISocketService {
 public:
     SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::TimerClock& timers,
-                  const lobby::Config& config, core::Logger& logger, lobby::SocketServiceConnected& socketConnected,
+                  const lobby::LobbyModel& lobby, core::Logger& logger, lobby::SocketServiceConnected& socketConnected,
                   lobby::SocketDisconnected& socketDisconnected);
     ~SocketService() override;
 
@@ -98,7 +99,7 @@ private:
     platform::INetwork& _network;
     core::NextFrame& _nextFrame;
     core::TimerClock& _timers;
-    const lobby::Config& _config;
+    const lobby::LobbyModel& _lobby;
     core::Logger& _logger;
     lobby::SocketServiceConnected& _socketConnected;
     lobby::SocketDisconnected& _socketDisconnected;
