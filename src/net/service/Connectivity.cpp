@@ -30,9 +30,9 @@ void SocketConnectionService::initMonitors(const std::string&, const std::string
     _monitor->statusReported.add(_scope, this, &SocketConnectionService::onStatus);
 }
 
-void SocketConnectionService::startMonitoring() {
+void SocketConnectionService::startMonitoring(double pause) {
     if (_monitor)
-        _monitor->start();
+        _monitor->start(static_cast<int>(pause));
 }
 
 void SocketConnectionService::stopMonitoring() {

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int LOG_INDENT = 4;
 constexpr double MILLISECONDS = 1000;
+constexpr double FIRST_RETRY_PAUSE = 1000;
+constexpr double LONGEST_RETRY_PAUSE = 30000;
 
 } // namespace
 
@@ -41,7 +43,9 @@ SocketService::SocketService(platform::INetwork& network, core::NextFrame& nextF
                              lobby::SocketServiceConnected& socketConnected,
                              lobby::SocketDisconnected& socketDisconnected)
     : _network(network), _nextFrame(nextFrame), _timers(timers), _lobby(lobby), _logger(logger),
-      _socketConnected(socketConnected), _socketDisconnected(socketDisconnected) {}
+      _socketConnected(socketConnected), _socketDisconnected(socketDisconnected) {
+    _network.changed.add(_scope, [this] { _failedAttempts = 0; });
+}
 
 SocketService::~SocketService() = default;
 
@@ -89,6 +93,7 @@ void SocketService::connectSocket() {
     _logger.debug("Connect Socket");
     if (!_socket || connected() || _address.empty() || _port == 0 || _connecting.active())
         return;
+    _heard = false;
     _socket->connect(_address, _port);
     _connecting =
         _timers.after(_scope, _lobby.serverConfig.connectTimeout * MILLISECONDS, [this] { onConnectOverdue(); });
@@ -106,6 +111,15 @@ void SocketService::disconnect() {
 
 bool SocketService::connected() const {
     return _socket && _socket->connected();
+}
+
+double SocketService::retryPause() const {
+    if (_failedAttempts == 0)
+        return 0;
+    double pause = FIRST_RETRY_PAUSE;
+    for (int attempt = 1; attempt < _failedAttempts && pause < LONGEST_RETRY_PAUSE; ++attempt)
+        pause *= 2;
+    return std::min(pause, LONGEST_RETRY_PAUSE);
 }
 
 void SocketService::onOpened() {
@@ -163,6 +177,8 @@ void SocketService::queueMessage(std::string_view line) {
         return;
     }
     _logger.debug("{}", core::maskedText(message, LOG_INDENT));
+    _heard = true;
+    _failedAttempts = 0;
     _nextFrame.dispatch(_scope, dataReceived, {.objectFromServer = core::share(std::move(message))});
 }
 
@@ -191,6 +207,8 @@ void SocketService::close() {
 }
 
 void SocketService::reportLoss() {
+    if (!_heard)
+        ++_failedAttempts;
     _buffer.clear();
     stopClocks();
     connectionEnded.dispatch();

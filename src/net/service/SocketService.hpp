@@ -60,6 +60,10 @@ public:
     virtual void reconnectSocket() = 0;
     virtual void disconnect() = 0;
     virtual bool connected() const = 0;
+    /// Milliseconds for the next attempt to wait, so that a server that takes connections and cannot keep them is not
+    /// hammered: none after a connection on which the server spoke, then 1 s, doubling up to 30 s with each attempt in
+    /// a row that ended before it did. A change of the device's network starts again from none.
+    virtual double retryPause() const = 0;
 };
 
 class SocketService final : public ISocketService {
@@ -77,6 +81,7 @@ public:
     void reconnectSocket() override;
     void disconnect() override;
     bool connected() const override;
+    double retryPause() const override;
 
 private:
     class Wait;
@@ -111,6 +116,10 @@ private:
     std::vector<std::shared_ptr<Wait>> _waits;
     /// The bound of the attempt under way; active while one is.
     core::Subscription _connecting;
+    /// Whether the server has sent a readable message on this connection.
+    bool _heard = false;
+    /// The attempts in a row that ended before the server spoke on them.
+    int _failedAttempts = 0;
     core::Scope _scope;
 };
 
