@@ -46,11 +46,6 @@ struct Config {
     std::string applicationIdIos = "com.pellam.brannock";
     std::string applicationIdAndroid = "com.pellam.brannock";
 
-    /// How long a reply may be awaited on an open connection, in seconds, before that connection counts as lost.
-    double replyTimeout = 20;
-    /// How long a connection may take to open, its TLS handshake included, in seconds, before the attempt counts as
-    /// failed. A server that takes the connection and then says nothing, or a port whose queue is full, is no nearer.
-    double connectTimeout = 10;
     /// How long the device's store may take to answer a listing of purchases or a consumption, in seconds, before the
     /// answer counts as lost and the store is asked again.
     double storeAnswerTimeout = 30;

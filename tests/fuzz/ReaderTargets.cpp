@@ -98,6 +98,7 @@ public:
     void reconnectSocket() override {}
     void disconnect() override {}
     bool connected() const override { return true; }
+    double retryPause() const override { return 0; }
 
     /// The wait of the last request, which its reply ends.
     std::weak_ptr<core::Cancellable> lastWait;

@@ -128,9 +128,9 @@ TEST_F(GameHosting, ThePreloaderShowsProgressAndGoesAfterAMinute) {
     configureLobby([](Json& config) {
         config["ui"]["ui"]["height"] = 768;
         config["preloader"][0]["position"]["y"] = 600;
+        // A server this slow would have lost its connection long before.
+        config["lobby"]["serverConfig"]["sandbox"]["replyTimeout"] = 120;
     });
-    // A server this slow would have lost its connection long before.
-    settings.config.replyTimeout = 120;
     logInWithPack();
     server.holdReplies();
     choose();

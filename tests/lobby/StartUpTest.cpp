@@ -154,6 +154,31 @@ TEST_F(StartUp, NamesTheNeededKeyThatIsMissing) {
     }
 }
 
+TEST_F(StartUp, TheServerEntrysBoundsHaveDefaultsAndOneThatIsGivenMustBeAFewSecondsToADay) {
+    const auto entry = [](Json& config) -> Json& { return config["lobby"]["serverConfig"]["sandbox"]; };
+    configureLobby([&](Json& config) {
+        entry(config).erase("replyTimeout");
+        entry(config).erase("connectTimeout");
+    });
+    start();
+    EXPECT_EQ(get<LobbyModel>().serverConfig.replyTimeout, 20);
+    EXPECT_EQ(get<LobbyModel>().serverConfig.connectTimeout, 10);
+    quit();
+    server.requests.clear();
+
+    for (const std::string bound : {"replyTimeout", "connectTimeout"}) {
+        for (const Json& bad : {Json("soon"), Json(0), Json(-5), Json(86401), Json(nullptr), Json::array()}) {
+            store.restore(StorePath::LOBBY_CONFIG);
+            configureLobby([&](Json& config) { entry(config)[bound] = bad; });
+            expectStop(DAMAGED, "\"lobby.serverConfig.sandbox." + bound + '"');
+        }
+    }
+    store.restore(StorePath::LOBBY_CONFIG);
+    configureLobby([&](Json& config) { entry(config)["replyTimeout"] = "45.5"; });
+    start();
+    EXPECT_EQ(get<LobbyModel>().serverConfig.replyTimeout, 45.5);
+}
+
 TEST_F(StartUp, NeverStopsWithoutAWord) {
     configureLobby([](Json& config) { config["ui"]["ui"]["forceScaleTexture"] = 3; });
     expectStop(DAMAGED, "tlas");
@@ -182,6 +207,11 @@ TEST_F(StartUp, AFailureThatMayPassIsTriedAgainWithAGrowingPauseAndThenLeftToThe
         {std::string(StorePath::LOBBY_CONFIG),
          {.error = NetworkError{.id = 28, .text = "Operation timed out after 60000 ms"}}},
         {StorePath::lobbyLocale("eng"), {.error = NetworkError{.id = 7, .text = "Couldn't connect to server"}}},
+        // A good reply whose body ends early.
+        {std::string(StorePath::LOBBY_SOUND_CONFIG),
+         {.status = 200,
+          .body = "{\"sounds\": [",
+          .error = NetworkError{.id = 18, .text = "transfer closed with 24198 bytes remaining to read"}}},
     };
     expectWarning("The start-up begins again in 2 s");
     allowWarning("The start-up begins again in");
@@ -208,6 +238,9 @@ TEST_F(StartUp, AFailureThatMayPassIsTriedAgainWithAGrowingPauseAndThenLeftToThe
         ASSERT_THAT(pauses, SizeIs(4));
         for (std::size_t retry = 1; retry < pauses.size(); ++retry)
             EXPECT_NEAR(pauses[retry] - pauses[retry - 1], 1 << retry, 0.5) << retry;
+        // Each start-up file gives up on a stalled transfer sooner than the HTTP client would.
+        EXPECT_THAT(store.requests, testing::Each(testing::Field(&platform::HttpRequest::stallSeconds,
+                                                                 LoadLobbyConfigCommand::STALL_SECONDS)));
         EXPECT_THAT(textOf(StartUpFailedCommand::NOTICE_NAME), HasSubstr("out of reach"));
         EXPECT_EQ(screen(), "");
 

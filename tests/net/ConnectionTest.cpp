@@ -212,6 +212,40 @@ TEST_F(Connection, ThePollIntervalCreepsUpToItsBoundAndStaysThere) {
     EXPECT_EQ(monitor().pollInterval(), 1500);
 }
 
+TEST_F(Connection, ConnectionsThatEndBeforeTheServerSpeaksBackOffAndAGoodOneOrANewNetworkStartsAgainAtOnce) {
+    logIn();
+    const auto& attempts = record<lobby::SocketServiceConnected>();
+    const auto attemptsWithin = [&](double seconds) {
+        const std::size_t before = attempts.size();
+        run(seconds);
+        return attempts.size() - before;
+    };
+    // The server takes each connection and closes it before a line has passed.
+    server.cutsHere = [] { return true; };
+    server.dropConnection();
+    // Pauses of 1, 2, 4, 8, 16 and then 30 s: attempts at about 1, 2, 4, 8, 16, 32, 62 and 92 s, and then one each half
+    // minute.
+    EXPECT_EQ(attemptsWithin(120), 8u);
+    EXPECT_EQ(attemptsWithin(300), 10u);
+
+    // A change of the network is tried at once, and the pauses start again from the first.
+    server.setOnline(false);
+    settle();
+    server.setOnline(true);
+    EXPECT_EQ(attemptsWithin(0.5), 1u);
+    EXPECT_EQ(attemptsWithin(1.5), 1u);
+
+    // Once the server speaks, the loss of that connection is followed by the first check, as ever.
+    server.cutsHere = [] { return false; };
+    runUntil(noticeIs(""), 60);
+    for (int loss = 0; loss < 3; ++loss) {
+        server.requests.clear();
+        server.dropConnection();
+        runUntil(sends("/hello"), 1.5);
+        runUntil(noticeIs(""));
+    }
+}
+
 /// The two automatic logins: the one that the lobby's configuration names, and the social login of a player who did
 /// not log out.
 struct AutomaticLogin : Connection, testing::WithParamInterface<std::string> {};

@@ -256,6 +256,47 @@ TEST_F(LongFrame, AReplyThatArrivesInTheFrameThatPassesTheBoundIsTaken) {
     EXPECT_EQ(shownBalance(), server.balance());
 }
 
+/// The server entry's own bounds, for a server that takes longer than the defaults allow.
+struct ConfiguredBound : ClientTest {
+    static constexpr double SLOW = 40;
+    static constexpr double LONGER = 60;
+
+    void configureBound(const char* name) {
+        configureLobby([name](Json& config) { config["lobby"]["serverConfig"]["sandbox"][name] = LONGER; });
+    }
+};
+
+TEST_F(ConfiguredBound, ASpinAnsweredAfterTheDefaultBoundButWithinTheConfiguredOneIsPlayed) {
+    configureBound("replyTimeout");
+    enterGame("quillora");
+    const core::Money before = shownBalance();
+    const auto& losses = record<lobby::SocketDisconnected>();
+    server.sandbox().forceRound({.outcome = "loss"});
+    server.holdReplies();
+    tap("buttonStart");
+    runUntil([this] { return !server.requestsOf("/slotgame/spin").empty(); });
+    run(SLOW);
+    server.releaseReplies();
+    runUntil(stateIs("gameIdle*"));
+    EXPECT_TRUE(losses.empty());
+    EXPECT_TRUE(get<net::ISocketService>().connected());
+    EXPECT_EQ(shownBalance(), before - get<lobby::CreditModel>().totalBet());
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
+TEST_F(ConfiguredBound, AHandshakeIsGivenUpOnlyAtTheConfiguredBound) {
+    configureBound("connectTimeout");
+    server.unanswered = TestServer::Unanswered::Connects;
+    expectWarning("did not open within 60 s");
+    allowWarning("did not open within");
+    launch();
+    const auto& losses = record<lobby::SocketDisconnected>();
+    runUntil(screenIs("lobby"));
+    run(SLOW);
+    EXPECT_TRUE(losses.empty());
+    runUntil([&] { return !losses.empty(); }, LONGER);
+}
+
 } // namespace
 
 } // namespace korvane::test

@@ -191,9 +191,10 @@ private:
 struct SilentServer : RealConnection {
     void serveOn(SilentPort::Kind kind) {
         silent.emplace(kind);
-        assets.emplace(sandbox::AssetStore{.addresses = {.socketPort = silent->port(), .httpPort = 0, .secure = true}});
-        settings.config.folderIndexUrl = assets->addresses().folderIndexUrl();
-        settings.config.connectTimeout = 1;
+        // The lobby's files come from the test's store, which can set the server entry's bound.
+        realHttp.reset();
+        store.assets.addresses = {.socketPort = silent->port(), .httpPort = 0, .secure = true};
+        configureLobby([](Json& config) { config["lobby"]["serverConfig"]["sandbox"]["connectTimeout"] = 1; });
         allowWarning("did not open within 1 s: the attempt counts as failed");
     }
 

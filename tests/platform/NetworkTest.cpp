@@ -219,22 +219,40 @@ TEST_F(NetworkTest, ARequestCarriesItsHeadersAndBodyAndGivesTheReplysHeaders) {
     EXPECT_THAT(response.headers, testing::Contains(testing::FieldsAre("Set-Cookie", "a=b; Path=/")));
 }
 
-TEST_F(NetworkTest, WhatIsNotAWholeSuccessfulReplyIsAnError) {
+TEST_F(NetworkTest, WhatIsNotAWholeSuccessfulReplyIsAnErrorAndOnlyABodyCutShortMayPass) {
     files.write(path("private"), "secret");
     const std::string privateUrl = "file://" + path("private").string();
-    const std::pair<std::string, std::string> cases[] = {
-        {reply("404 Not Found", "gone"), "HTTP status 404"},
-        {reply("200 OK", std::string(101, 'x')), "longer than 100 bytes"},
-        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(101, 'x'), "longer than 100 bytes"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhalf", "remaining"},
-        {reply("302 Found", "", "Location: " + privateUrl + "\r\n"), "not supported"},
-        {reply("302 Found", "", "Location: /again\r\n"), "redirects"},
+    const struct {
+        std::string answer;
+        std::string cause;
+        bool mayPass;
+    } cases[] = {
+        {reply("404 Not Found", "gone"), "HTTP status 404", false},
+        {reply("503 Service Unavailable", "later"), "HTTP status 503", true},
+        {reply("200 OK", std::string(101, 'x')), "longer than 100 bytes", false},
+        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(101, 'x'), "longer than 100 bytes", false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhalf", "remaining", true},
+        {reply("302 Found", "", "Location: " + privateUrl + "\r\n"), "not supported", false},
+        {reply("302 Found", "", "Location: /again\r\n"), "redirects", false},
     };
-    for (const auto& [answer, cause] : cases) {
+    for (const auto& [answer, cause, passes] : cases) {
         const Listener server(answering(answer));
-        EXPECT_THAT(fetch(http, {.url = urlOf(server), .maxBytes = 100}).error.value().text, HasSubstr(cause));
+        const HttpResponse response = fetch(http, {.url = urlOf(server), .maxBytes = 100});
+        EXPECT_THAT(response.error.value().text, HasSubstr(cause));
+        EXPECT_EQ(mayPass(response), passes) << cause;
     }
     EXPECT_THAT(fetch(http, {.url = privateUrl}).error.value().text, HasSubstr("neither http nor https"));
+}
+
+TEST_F(NetworkTest, ATransferThatBringsNoByteForItsStallBoundFailsAndMayPass) {
+    const Listener stalling([](const Peer& peer) {
+        peer.read("\r\n\r\n");
+        peer.write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf.");
+        peer.read();
+    });
+    const HttpResponse response = fetch(http, {.url = urlOf(stalling), .stallSeconds = 1});
+    EXPECT_THAT(response.error.value().text, HasSubstr("too slow"));
+    EXPECT_TRUE(mayPass(response));
 }
 
 TEST_F(NetworkTest, EndingTheOwnerHangsUpAndSilencesTheRequest) {

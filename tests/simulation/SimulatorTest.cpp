@@ -11,8 +11,8 @@
 #include "game/signal/InputEvents.hpp"
 #include "game/signal/StateEvents.hpp"
 #include "game/view/freeSpin/FreeSpinCollectPopUp.hpp"
-#include "lobby/Config.hpp"
 #include "lobby/model/CreditModel.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "lobby/model/vo/CurrencyChanger.hpp"
 #include "lobby/signal/Events.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
@@ -111,7 +111,7 @@ const Sabotage SABOTAGES[] = {
      }},
     {"SilenceAwaitedForGood", Check::Stuck, "cannot",
      [](World& world, Hoard&) {
-         world.get<lobby::Config>().replyTimeout = DAY;
+         world.get<lobby::LobbyModel>().serverConfig.replyTimeout = DAY;
          world.server.alterNextReply("/slotgame/spin", [](Json& reply) { reply = nullptr; });
      }},
     {"LedgerChangedUnannounced", Check::Balance, "lobbyBalance shows",

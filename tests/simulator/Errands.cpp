@@ -2,6 +2,7 @@
 
 #include "baseGame/model/IBaseGameStateModel.hpp"
 #include "baseGame/model/vo/GameState.hpp"
+#include "lobby/command/StartUp.hpp"
 #include "lobby/model/vo/LobbyScreenName.hpp"
 #include "simulator/Samples.hpp"
 
@@ -65,7 +66,8 @@ void Errands::reachMenu() {
     };
     pursue("reach the menu", restsInMenu, [this] {
         // The offer to download a broken game, whose pack was taken away, has no close button.
-        if (closeBox() || _hand.tap(_hand.usable(Layers::CONFIRM_DOWNLOAD)))
+        if (closeBox() || _hand.tap(_hand.usable(Layers::CONFIRM_DOWNLOAD)) ||
+            _hand.tap(_hand.usable(lobby::StartUpFailedCommand::RETRY_NAME)))
             return;
         if (_world.currentScreen() == LobbyScreenName::LOBBY)
             logIn();

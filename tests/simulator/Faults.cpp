@@ -300,7 +300,7 @@ void Faults::strike() {
         {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},       {2, &Faults::fillDisk},
         {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},         {2, &Faults::damagePack},
         {3, &Faults::loseStoreAnswer},    {2, &Faults::nameNoTransactions}, {2, &Faults::leaveAttemptsUnanswered},
-        {4, &Faults::repeatOldRound},
+        {4, &Faults::repeatOldRound},     {1, &Faults::cutStartTransfers},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
@@ -420,6 +420,26 @@ void Faults::failDownload() {
     const std::string pack = StorePath::pack(std::string(_chance.among(GAMES)));
     _world.store.remove(pack);
     lasting("pack missing", LONGEST_ABSENCE, [this, pack] { _world.store.restore(pack); });
+}
+
+void Faults::cutStartTransfers() {
+    // Only a start meets it, and a start makes the watch for growth begin anew, so it is as rare as a restart.
+    if (!_chance.oneIn(4))
+        return;
+    constexpr int PARTIAL_FILE = 18;
+    constexpr std::string_view FILES[] = {StorePath::FOLDER_INDEX, StorePath::LOBBY_CONFIG,
+                                          StorePath::LOBBY_SOUND_CONFIG};
+    const std::string path(_chance.among(FILES));
+    const std::string whole = _world.store.get(path).value_or("");
+    const std::size_t cut = whole.size() / 2;
+    _world.store.respond(
+        path,
+        {.status = 200,
+         .body = whole.substr(0, cut),
+         .error = platform::NetworkError{
+             .id = PARTIAL_FILE, .text = fmt::format("transfer closed with {} bytes remaining", whole.size() - cut)}});
+    lasting("start transfers cut", LONGEST_OUTAGE, [this, path] { _world.store.restore(path); });
+    _world.relaunch();
 }
 
 void Faults::changeCredit() {

@@ -57,6 +57,8 @@ private:
     /// For a while the server's deposit replies say nothing of the transaction they answer.
     void nameNoTransactions();
     void failDownload();
+    /// A file of the lobby's start-up comes with its body cut short for a while, and the client starts again.
+    void cutStartTransfers();
 
     void changeCredit();
     /// Credits the player at the next round's request, gamble's move or count of the balance.

@@ -1,7 +1,7 @@
 #include "simulator/World.hpp"
 
 #include "core/Frame.hpp"
-#include "lobby/Config.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "lobby/signal/Events.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/service/Request.hpp"
@@ -65,7 +65,7 @@ void World::listenToTraffic() {
 void World::dropNextReply(const std::string& cmd) {
     // After its bound the client ends the connection within a frame or two.
     constexpr double CUT_AFTER_BOUND = 2;
-    const auto lose = [this, cmd, bound = get<lobby::Config>().replyTimeout + CUT_AFTER_BOUND] {
+    const auto lose = [this, cmd, bound = get<lobby::LobbyModel>().serverConfig.replyTimeout + CUT_AFTER_BOUND] {
         _lostReply = LostReply{.cmd = cmd, .until = now() + bound};
     };
     // From the request on, since the client's bound runs from there. A reply that a lost connection took first leaves

@@ -3,6 +3,7 @@
 #include "game/command/Teardown.hpp"
 #include "game/model/vo/SlotGameState.hpp"
 #include "lobby/Config.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "net/service/Request.hpp"
 #include "social/SocialTest.hpp"
 #include "social/model/InAppPurchaseProductsModel.hpp"
@@ -345,7 +346,7 @@ TEST_P(ReplyMatching, PurchasesSentAgainAfterARestartAreEachLetGoOnTheirOwnReply
     if (!namesTransactions())
         expectWarning("No reply to /deposit-social came within");
     openStore();
-    run(get<lobby::Config>().replyTimeout + 1);
+    run(get<lobby::LobbyModel>().serverConfig.replyTimeout + 1);
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
     EXPECT_EQ(deposits().size(), namesTransactions() ? 4u : 5u);
 }

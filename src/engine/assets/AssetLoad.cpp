@@ -14,7 +14,7 @@ void failLater(platform::Workers& workers, core::Scope& owner, const std::string
         owner, [cause]() -> AssetContent { throw AssetError(cause); }, std::move(done));
 }
 
-void download(const AssetReader& reader, core::Scope& owner, const std::string& url, AssetKind kind,
+void download(const AssetReader& reader, core::Scope& owner, const AssetSource& source, AssetKind kind,
               const std::shared_ptr<LoadBudget>& budget, AssetReader::Done done, AssetReader::Unreached unreached) {
     auto decode = [&workers = reader.workers, &owner, kind, budget, done = std::move(done),
                    unreached = std::move(unreached)](platform::HttpResponse response) {
@@ -26,7 +26,10 @@ void download(const AssetReader& reader, core::Scope& owner, const std::string& 
         workers.run(
             owner, [kind, budget, body = std::move(response.body)] { return decodeAsset(kind, body, *budget); }, done);
     };
-    reader.http.send(owner, {.url = url}, {.onDone = std::move(decode)});
+    platform::HttpRequest request{.url = source.location};
+    if (source.stallSeconds)
+        request.stallSeconds = *source.stallSeconds;
+    reader.http.send(owner, std::move(request), {.onDone = std::move(decode)});
 }
 
 } // namespace
@@ -38,7 +41,7 @@ void AssetReader::read(core::Scope& owner, const AssetSource& source, std::optio
     if (source.remote && !platform::isWebAddress(source.location))
         return failLater(workers, owner, "not an HTTP or HTTPS address", std::move(done));
     if (source.remote)
-        return download(*this, owner, source.location, *kind, budget, std::move(done), std::move(unreached));
+        return download(*this, owner, source, *kind, budget, std::move(done), std::move(unreached));
 
     auto readFile = [&disk = files, path = platform::Path(source.location), kind = *kind, budget] {
         return kind == AssetKind::Video ? AssetContent(path) : decodeAsset(kind, disk.read(path), *budget);

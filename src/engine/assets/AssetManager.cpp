@@ -37,8 +37,8 @@ void AssetManager::enqueue(std::filesystem::path path) {
     _state->queue.push_back({.location = path.string()});
 }
 
-void AssetManager::enqueueUrl(std::string url) {
-    _state->queue.push_back({.location = std::move(url), .remote = true});
+void AssetManager::enqueueUrl(std::string url, std::optional<int> stallSeconds) {
+    _state->queue.push_back({.location = std::move(url), .remote = true, .stallSeconds = stallSeconds});
 }
 
 void AssetManager::loadQueue(core::Scope& owner, LoadHandlers handlers) {

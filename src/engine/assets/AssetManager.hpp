@@ -61,7 +61,8 @@ public:
     /// A whole path: a file, or a folder with every file below it.
     void enqueue(std::filesystem::path path);
     /// An HTTP(S) address. Anything else fails to load, so that an address from outside never reads a local file.
-    void enqueueUrl(std::string url);
+    /// A transfer that brings no byte for `stallSeconds` fails; none keeps the HTTP client's own bound.
+    void enqueueUrl(std::string url, std::optional<int> stallSeconds = {});
     /// Loads what is queued, decoding in parallel. The assets appear together, before the progress reaches 1.
     /// Ending `owner` cancels the load.
     void loadQueue(core::Scope& owner, LoadHandlers handlers);

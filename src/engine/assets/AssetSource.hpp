@@ -12,6 +12,8 @@ enum class AssetKind { Object, Xml, Picture, Sound, Video };
 struct AssetSource {
     std::string location;
     bool remote = false;
+    /// Of a remote file: how long its transfer may bring no byte before it fails; none keeps the HTTP client's bound.
+    std::optional<int> stallSeconds;
 
     /// The file's name less its last extension.
     std::string name() const;

@@ -28,6 +28,8 @@ using core::Json;
 using Key = ApplicationServiceKey;
 
 constexpr int MAX_PORT = 65535;
+/// The longest bound of a connection, in seconds: a day.
+constexpr double MAX_BOUND = 86400;
 
 constexpr const char* NO_CONFIGURATION =
     "seems like the folders are not quite right or lobby json has errors so it doesnt show \n"
@@ -60,6 +62,14 @@ ServerConfigVO selectedServer(const Json& profiles) {
     auto server = fromJson<ServerConfigVO>(profiles[name]);
     need(!server.ipAddress.empty(), key + ".ipAddress");
     need(server.socketPort > 0 && server.socketPort <= MAX_PORT, key + ".socketPort");
+    // A bound may be left out for its default, but one that is given and unreadable is not passed over for it.
+    const Json& profile = profiles[name];
+    for (const char* bound : {"replyTimeout", "connectTimeout"}) {
+        if (const auto given = profile.find(bound); given != profile.end()) {
+            const auto seconds = core::asNumber(*given);
+            need(seconds && *seconds > 0 && *seconds <= MAX_BOUND, key + "." + bound);
+        }
+    }
     return server;
 }
 

@@ -88,9 +88,9 @@ void LoadLobbyConfigCommand::execute() const {
                 StartUpFailureVO::Kind::Damaged,
                 outcome->error.empty() ? address + " is no folderIndex.json with a list \"files\"" : outcome->error});
         else
-            files.loadRemoteFiles(listed, AssetComponent::LOBBY_CONFIG);
+            files.loadRemoteFiles(listed, AssetComponent::LOBBY_CONFIG, STALL_SECONDS);
     };
-    loader.assetManager().enqueueUrl(config.folderIndexUrl);
+    loader.assetManager().enqueueUrl(config.folderIndexUrl, STALL_SECONDS);
     loader.assetManager().loadQueue(state.startUp,
                                     {.onComplete = std::move(loadListedFiles),
                                      .onError = [outcome](const std::string& error) { outcome->error = error; },

@@ -49,6 +49,10 @@ struct InitializeServicesBeforeAssetManagerStartsToLoadCommand {
 
 /// Loads the folder index, and then the files that it lists.
 struct LoadLobbyConfigCommand {
+    /// In seconds. A start-up file whose transfer brings no byte for this long counts as not arrived, so that the
+    /// player hears within a minute, pauses and retries included, rather than after several.
+    static constexpr int STALL_SECONDS = 10;
+
     const Config& config;
     core::CommandMap& commands;
     ILobbyLoaderService& loader;

@@ -56,10 +56,11 @@ void LoaderService::loadAssets(const std::vector<LoadItem>& items) {
     loadQueue();
 }
 
-void LoaderService::loadRemoteFiles(const std::vector<std::string>& urls, std::string_view component) {
+void LoaderService::loadRemoteFiles(const std::vector<std::string>& urls, std::string_view component,
+                                    int stallSeconds) {
     _component = component;
     for (const std::string& url : urls)
-        _assets->enqueueUrl(url);
+        _assets->enqueueUrl(url, stallSeconds);
     loadQueue();
 }
 

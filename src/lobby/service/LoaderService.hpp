@@ -55,7 +55,9 @@ public:
 
 class ILobbyLoaderService : public virtual ILoaderService {
 public:
-    virtual void loadRemoteFiles(const std::vector<std::string>& urls, std::string_view component) = 0;
+    /// A transfer that brings no byte for `stallSeconds` fails.
+    virtual void loadRemoteFiles(const std::vector<std::string>& urls, std::string_view component,
+                                 int stallSeconds) = 0;
     /// Raises `GameFoldersLoaded` later, with the names in that folder of application storage that hold neither "."
     /// nor "_". A folder that does not exist raises nothing.
     virtual void getFolderContents(std::string_view path) = 0;
@@ -79,7 +81,7 @@ public:
     void unloadAssets() override;
     engine::AssetManager& assetManager() override { return *_assets; }
     const std::string& component() const override { return _component; }
-    void loadRemoteFiles(const std::vector<std::string>& urls, std::string_view component) override;
+    void loadRemoteFiles(const std::vector<std::string>& urls, std::string_view component, int stallSeconds) override;
     void getFolderContents(std::string_view path) override;
     void addTheme(double scaleFactor) override;
     void addTheme(std::shared_ptr<engine::toolkit::Theme> theme, core::Signal<>& completed) override;

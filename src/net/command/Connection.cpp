@@ -21,7 +21,7 @@ using lobby::LobbyMessageID;
 void SocketDisconnectedCommand::execute() const {
     commands.execute<HandleSocketDisconnectedCommand>();
     if (network.networkIsOnline())
-        monitor.startMonitoring();
+        monitor.startMonitoring(socket.retryPause());
     else
         network.listen = true;
     commands.execute<lobby::RemoveNativePreloaderCommand>();
@@ -46,8 +46,11 @@ void NetworkStatusChangedCommand::execute() const {
     if (!status.active) {
         commands.execute<HandleSocketDisconnectedCommand>();
         if (network.networkIsOnline())
-            monitor.startMonitoring();
+            monitor.startMonitoring(socket.retryPause());
     } else if (!socket.connected()) {
+        // A watch that waits out a pause would outlast an attempt made on a change of the network, and hold back the
+        // next after its failure; a failure starts a watch of its own.
+        monitor.stopMonitoring();
         socket.connectSocket();
     } else if (gameManager.resumeInProgress) {
         commands.execute<lobby::ResumeGameCommand>(*gameManager.resumeInProgress);

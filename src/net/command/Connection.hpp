@@ -10,6 +10,7 @@ struct SocketDisconnectedCommand {
     core::CommandMap& commands;
     INetworkInfoService& network;
     ISocketConnectionService& monitor;
+    const ISocketService& socket;
 
     void execute() const;
 };

@@ -1,7 +1,7 @@
 #include "net/service/Connectivity.hpp"
 
 #include "core/Logger.hpp"
-#include "lobby/Config.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "platform/network/Network.hpp"
 #include "platform/network/ReachabilityMonitor.hpp"
 
@@ -17,22 +17,22 @@ constexpr double MILLISECONDS = 1000;
 } // namespace
 
 SocketConnectionService::SocketConnectionService(platform::INetwork& network, core::TimerClock& timers,
-                                                 const lobby::Config& config,
+                                                 const lobby::LobbyModel& lobby,
                                                  lobby::NetworkStatusChanged& networkStatus)
-    : _network(network), _timers(timers), _config(config), _networkStatus(networkStatus) {}
+    : _network(network), _timers(timers), _lobby(lobby), _networkStatus(networkStatus) {}
 
 SocketConnectionService::~SocketConnectionService() = default;
 
 void SocketConnectionService::initMonitors(const std::string&, const std::string& socketURL, int socketPort) {
     _monitor = std::make_unique<platform::ReachabilityMonitor>(_network, _timers, socketURL, socketPort);
     // A check is a connection too, and one whose packets are dropped would otherwise keep the watch from going on.
-    _monitor->checkTimeout = static_cast<int>(_config.connectTimeout * MILLISECONDS);
+    _monitor->checkTimeout = static_cast<int>(_lobby.serverConfig.connectTimeout * MILLISECONDS);
     _monitor->statusReported.add(_scope, this, &SocketConnectionService::onStatus);
 }
 
-void SocketConnectionService::startMonitoring() {
+void SocketConnectionService::startMonitoring(double pause) {
     if (_monitor)
-        _monitor->start();
+        _monitor->start(static_cast<int>(pause));
 }
 
 void SocketConnectionService::stopMonitoring() {

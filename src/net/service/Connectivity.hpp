@@ -9,7 +9,7 @@ class TimerClock;
 } // namespace korvane::core
 
 namespace korvane::lobby {
-struct Config;
+class LobbyModel;
 }
 
 namespace korvane::platform {
@@ -26,8 +26,9 @@ public:
 
     /// Only the socket's address is watched.
     virtual void initMonitors(const std::string& httpURL, const std::string& socketURL, int socketPort) = 0;
-    /// Watches until the server answers. Does nothing while it runs, or before `initMonitors`.
-    virtual void startMonitoring() = 0;
+    /// Watches until the server answers, the first check coming one interval later but no sooner than `pause`
+    /// milliseconds. Does nothing while it runs, or before `initMonitors`.
+    virtual void startMonitoring(double pause) = 0;
     /// Ends the watch and any check under way, whose finding would come too late to say anything of the server.
     virtual void stopMonitoring() = 0;
     virtual bool monitorStarted() const = 0;
@@ -38,12 +39,12 @@ public:
 
 class SocketConnectionService final : public ISocketConnectionService {
 public:
-    SocketConnectionService(platform::INetwork& network, core::TimerClock& timers, const lobby::Config& config,
+    SocketConnectionService(platform::INetwork& network, core::TimerClock& timers, const lobby::LobbyModel& lobby,
                             lobby::NetworkStatusChanged& networkStatus);
     ~SocketConnectionService() override;
 
     void initMonitors(const std::string& httpURL, const std::string& socketURL, int socketPort) override;
-    void startMonitoring() override;
+    void startMonitoring(double pause) override;
     void stopMonitoring() override;
     bool monitorStarted() const override;
     bool socketAvailable() const override;
@@ -57,7 +58,7 @@ private:
 
     platform::INetwork& _network;
     core::TimerClock& _timers;
-    const lobby::Config& _config;
+    const lobby::LobbyModel& _lobby;
     lobby::NetworkStatusChanged& _networkStatus;
     std::unique_ptr<platform::ReachabilityMonitor> _monitor;
     core::Scope _scope;

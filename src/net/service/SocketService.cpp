@@ -5,7 +5,7 @@
 #include "core/Json.hpp"
 #include "core/Logger.hpp"
 #include "core/Number.hpp"
-#include "lobby/Config.hpp"
+#include "lobby/model/LobbyModel.hpp"
 #include "net/service/Request.hpp"
 #include "platform/network/Network.hpp"
 
@@ -19,6 +19,8 @@ namespace {
 
 constexpr int LOG_INDENT = 4;
 constexpr double MILLISECONDS = 1000;
+constexpr double FIRST_RETRY_PAUSE = 1000;
+constexpr double LONGEST_RETRY_PAUSE = 30000;
 
 } // namespace
 
@@ -37,11 +39,13 @@ private:
 };
 
 SocketService::SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::TimerClock& timers,
-                             const lobby::Config& config, core::Logger& logger,
+                             const lobby::LobbyModel& lobby, core::Logger& logger,
                              lobby::SocketServiceConnected& socketConnected,
                              lobby::SocketDisconnected& socketDisconnected)
-    : _network(network), _nextFrame(nextFrame), _timers(timers), _config(config), _logger(logger),
-      _socketConnected(socketConnected), _socketDisconnected(socketDisconnected) {}
+    : _network(network), _nextFrame(nextFrame), _timers(timers), _lobby(lobby), _logger(logger),
+      _socketConnected(socketConnected), _socketDisconnected(socketDisconnected) {
+    _network.changed.add(_scope, [this] { _failedAttempts = 0; });
+}
 
 SocketService::~SocketService() = default;
 
@@ -89,8 +93,10 @@ void SocketService::connectSocket() {
     _logger.debug("Connect Socket");
     if (!_socket || connected() || _address.empty() || _port == 0 || _connecting.active())
         return;
+    _heard = false;
     _socket->connect(_address, _port);
-    _connecting = _timers.after(_scope, _config.connectTimeout * MILLISECONDS, [this] { onConnectOverdue(); });
+    _connecting =
+        _timers.after(_scope, _lobby.serverConfig.connectTimeout * MILLISECONDS, [this] { onConnectOverdue(); });
 }
 
 void SocketService::reconnectSocket() {
@@ -105,6 +111,15 @@ void SocketService::disconnect() {
 
 bool SocketService::connected() const {
     return _socket && _socket->connected();
+}
+
+double SocketService::retryPause() const {
+    if (_failedAttempts == 0)
+        return 0;
+    double pause = FIRST_RETRY_PAUSE;
+    for (int attempt = 1; attempt < _failedAttempts && pause < LONGEST_RETRY_PAUSE; ++attempt)
+        pause *= 2;
+    return std::min(pause, LONGEST_RETRY_PAUSE);
 }
 
 void SocketService::onOpened() {
@@ -123,7 +138,7 @@ void SocketService::onOpened() {
 void SocketService::onConnectOverdue() {
     _connecting.cancel();
     _logger.warn("The connection to {}:{} did not open within {} s: the attempt counts as failed", _address, _port,
-                 core::shortestText(_config.connectTimeout));
+                 core::shortestText(_lobby.serverConfig.connectTimeout));
     _socket->close();
     reportLoss();
 }
@@ -162,6 +177,8 @@ void SocketService::queueMessage(std::string_view line) {
         return;
     }
     _logger.debug("{}", core::maskedText(message, LOG_INDENT));
+    _heard = true;
+    _failedAttempts = 0;
     _nextFrame.dispatch(_scope, dataReceived, {.objectFromServer = core::share(std::move(message))});
 }
 
@@ -190,6 +207,8 @@ void SocketService::close() {
 }
 
 void SocketService::reportLoss() {
+    if (!_heard)
+        ++_failedAttempts;
     _buffer.clear();
     stopClocks();
     connectionEnded.dispatch();
@@ -199,7 +218,7 @@ void SocketService::reportLoss() {
 void SocketService::startClock(const std::shared_ptr<Wait>& wait, bool lastLook) {
     // Once the time is up, what arrived meanwhile is read first: after a long frame, as when the machine slept, the
     // reply may be waiting in the inbox, and it is delivered before the next frame's timers.
-    const double delay = lastLook ? 0 : _config.replyTimeout * MILLISECONDS;
+    const double delay = lastLook ? 0 : _lobby.serverConfig.replyTimeout * MILLISECONDS;
     wait->clock = _timers.after(_scope, delay, [this, lastLook, weak = std::weak_ptr(wait)] {
         const auto overdue = weak.lock();
         if (!overdue || !overdue->active())
@@ -218,7 +237,7 @@ void SocketService::stopClocks() {
 
 void SocketService::onOverdue(const Wait& wait) {
     _logger.warn("No reply to {} came within {} s: the connection counts as lost", wait.request,
-                 core::shortestText(_config.replyTimeout));
+                 core::shortestText(_lobby.serverConfig.replyTimeout));
     if (connected())
         _socket->close();
     reportLoss();

@@ -16,7 +16,7 @@ class TimerClock;
 } // namespace korvane::core
 
 namespace korvane::lobby {
-struct Config;
+class LobbyModel;
 }
 
 namespace korvane::platform {
@@ -45,26 +45,31 @@ public:
     /// holds the request for the next connection in place of any held before.
     virtual void sendToServer(const core::Json& request) = 0;
     /// Someone waits for the reply to `request`, until the handle is cancelled or its scope ends. A reply that has not
-    /// come after `Config::replyTimeout` seconds of connection ends the connection as a lost one: no server answers
-    /// after that long, and the player must not wait for good. Without a connection the time starts at the next.
+    /// come after the server entry's `replyTimeout` seconds of connection ends the connection as a lost one, so that
+    /// the player does not wait for good. Without a connection the time starts at the next.
     virtual core::Subscription awaitReply(core::Scope& scope, std::string request) = 0;
     /// Whether someone waits for a reply now, with its time running or held until the next connection.
     virtual bool awaitsReply() const = 0;
 
     virtual void initializeService(std::string address, int port) = 0;
     /// Does nothing while connecting or connected, or without an address and a port. The outcome always comes later:
-    /// an attempt that has not opened after `Config::connectTimeout` seconds is given up and fails as a lost one.
+    /// an attempt that has not opened after the server entry's `connectTimeout` seconds is given up and fails as a
+    /// lost one.
     virtual void connectSocket() = 0;
     /// A close made by the client raises no `SocketDisconnected`.
     virtual void reconnectSocket() = 0;
     virtual void disconnect() = 0;
     virtual bool connected() const = 0;
+    /// Milliseconds for the next attempt to wait, so that a server that takes connections and cannot keep them is not
+    /// hammered: none after a connection on which the server spoke, then 1 s, doubling up to 30 s with each attempt in
+    /// a row that ended before it did. A change of the device's network starts again from none.
+    virtual double retryPause() const = 0;
 };
 
 class SocketService final : public ISocketService {
 public:
     SocketService(platform::INetwork& network, core::NextFrame& nextFrame, core::TimerClock& timers,
-                  const lobby::Config& config, core::Logger& logger, lobby::SocketServiceConnected& socketConnected,
+                  const lobby::LobbyModel& lobby, core::Logger& logger, lobby::SocketServiceConnected& socketConnected,
                   lobby::SocketDisconnected& socketDisconnected);
     ~SocketService() override;
 
@@ -76,6 +81,7 @@ public:
     void reconnectSocket() override;
     void disconnect() override;
     bool connected() const override;
+    double retryPause() const override;
 
 private:
     class Wait;
@@ -98,7 +104,7 @@ private:
     platform::INetwork& _network;
     core::NextFrame& _nextFrame;
     core::TimerClock& _timers;
-    const lobby::Config& _config;
+    const lobby::LobbyModel& _lobby;
     core::Logger& _logger;
     lobby::SocketServiceConnected& _socketConnected;
     lobby::SocketDisconnected& _socketDisconnected;
@@ -110,6 +116,10 @@ private:
     std::vector<std::shared_ptr<Wait>> _waits;
     /// The bound of the attempt under way; active while one is.
     core::Subscription _connecting;
+    /// Whether the server has sent a readable message on this connection.
+    bool _heard = false;
+    /// The attempts in a row that ended before the server spoke on them.
+    int _failedAttempts = 0;
     core::Scope _scope;
 };
 

@@ -17,7 +17,6 @@ namespace korvane::platform {
 namespace {
 
 constexpr long MAX_REDIRECTS = 8;
-constexpr long STALL_SECONDS = 60;
 constexpr double PROGRESS_STEP = 0.005;
 constexpr const char* PROTOCOLS = "http,https";
 
@@ -101,9 +100,9 @@ private:
         set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        set(CURLOPT_CONNECTTIMEOUT, STALL_SECONDS);
+        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(_request.stallSeconds));
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(_request.stallSeconds));
     }
 
     static std::size_t receive(char* data, std::size_t /*size*/, std::size_t count, void* transfer) {
@@ -151,6 +150,7 @@ private:
              (header = curl_easy_nextheader(_curl.get(), CURLH_HEADER, LAST_REQUEST, header)) != nullptr;) {
             _response.headers.push_back({header->name, header->value});
         }
+        _response.tooLong = _tooLarge;
         if (result != CURLE_OK) {
             const bool security = result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CONNECT_ERROR;
             _response.error = {security ? NetworkError::Kind::Security : NetworkError::Kind::Io, result,

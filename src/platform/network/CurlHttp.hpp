@@ -8,7 +8,7 @@ namespace korvane::platform {
 
 class Inbox;
 
-/// Real HTTP and HTTPS, on a thread of its own. A transfer that stands still for a minute fails.
+/// Real HTTP and HTTPS, on a thread of its own. A transfer that stands still for its request's `stallSeconds` fails.
 class CurlHttp final : public IHttp {
 public:
     /// `trustedCertificates` names a PEM file to trust beside the system's certificates.

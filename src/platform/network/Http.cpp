@@ -25,12 +25,15 @@ std::string escaped(std::string_view text) {
 bool mayPass(const HttpResponse& response) {
     constexpr int REQUEST_TIMEOUT = 408;
     constexpr int TOO_MANY_REQUESTS = 429;
+    constexpr int SUCCESS = 2;
     constexpr int SERVER_ERRORS = 5;
     if (!response.error) {
         return false;
     }
-    return response.status == 0 || response.status == REQUEST_TIMEOUT || response.status == TOO_MANY_REQUESTS ||
-           response.status / 100 == SERVER_ERRORS;
+    // A success whose body did not all come was broken off by the way, as by a closed connection or a stall.
+    const bool cutShort = response.status / 100 == SUCCESS && !response.tooLong;
+    return response.status == 0 || cutShort || response.status == REQUEST_TIMEOUT ||
+           response.status == TOO_MANY_REQUESTS || response.status / 100 == SERVER_ERRORS;
 }
 
 bool isWebAddress(std::string_view address) {

@@ -23,6 +23,7 @@ struct HttpHeader {
 
 struct HttpRequest {
     static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t{32} << 20;
+    static constexpr int DEFAULT_STALL_SECONDS = 60;
 
     /// Only http and https are followed, also in redirects.
     std::string url;
@@ -31,6 +32,8 @@ struct HttpRequest {
     std::string body;
     /// A longer reply is an error.
     std::size_t maxBytes = DEFAULT_MAX_BYTES;
+    /// A transfer that brings no byte for this long, its connection included, fails as a time-out.
+    int stallSeconds = DEFAULT_STALL_SECONDS;
 };
 
 struct HttpResponse {
@@ -40,6 +43,8 @@ struct HttpResponse {
     std::string body;
     /// Set unless the whole body came with a status of 2xx.
     std::optional<NetworkError> error;
+    /// The body was longer than the request allows, which no second attempt mends.
+    bool tooLong = false;
 };
 
 struct HttpHandlers {
@@ -58,8 +63,8 @@ public:
 };
 
 /// Whether a request that failed may succeed when it is sent again: no reply came, as for a refused connection, a
-/// time-out or a certificate that is not trusted (perhaps a network's sign-in page), or the server said to come back
-/// later (408, 429 or 5xx).
+/// time-out or a certificate that is not trusted (perhaps a network's sign-in page); a good reply's body was cut short
+/// on the way; or the server said to come back later (408, 429 or 5xx).
 bool mayPass(const HttpResponse& response);
 
 /// Whether the address begins with "http://" or "https://", in either case.

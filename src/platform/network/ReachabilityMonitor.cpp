@@ -3,6 +3,8 @@
 #include "core/Clock.hpp"
 #include "platform/network/Network.hpp"
 
+#include <algorithm>
+
 namespace korvane::platform {
 
 ReachabilityMonitor::ReachabilityMonitor(INetwork& network, core::TimerClock& timers, std::string host, int port)
@@ -13,9 +15,9 @@ ReachabilityMonitor::ReachabilityMonitor(INetwork& network, core::TimerClock& ti
 
 ReachabilityMonitor::~ReachabilityMonitor() = default;
 
-void ReachabilityMonitor::start() {
+void ReachabilityMonitor::start(int pause) {
     if (!std::exchange(_running, true)) {
-        scheduleCheck();
+        scheduleCheck(std::max(pause, pollInterval));
     }
 }
 
@@ -26,9 +28,9 @@ void ReachabilityMonitor::stop() {
     _socket->close();
 }
 
-void ReachabilityMonitor::scheduleCheck() {
+void ReachabilityMonitor::scheduleCheck(int pause) {
     _nextCheck.clear();
-    _timers.after(_nextCheck, pollInterval, [this] { check(); });
+    _timers.after(_nextCheck, pause, [this] { check(); });
 }
 
 void ReachabilityMonitor::check() {
@@ -43,10 +45,10 @@ void ReachabilityMonitor::finishCheck(bool available) {
     _socket->close();
     _available = available;
     // Before the report, so that a listener that throws does not end the watch; after it, for a changed interval.
-    scheduleCheck();
+    scheduleCheck(pollInterval);
     statusReported.dispatch(available);
     if (_running) {
-        scheduleCheck();
+        scheduleCheck(pollInterval);
     }
 }
 

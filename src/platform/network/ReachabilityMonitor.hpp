@@ -31,16 +31,16 @@ public:
     /// dropped; 0 waits as long as the system does.
     int checkTimeout = 0;
 
-    /// The first check comes one interval later, so that a server which accepts and drops us is not hammered.
-    /// Does nothing while running.
-    void start();
+    /// The first check comes one interval later, or `pause` milliseconds if that is longer, so that a server which
+    /// accepts and drops us is not hammered. Does nothing while running.
+    void start(int pause = 0);
     void stop();
     bool running() const { return _running; }
     /// The last check's finding; false before the first.
     bool available() const { return _available; }
 
 private:
-    void scheduleCheck();
+    void scheduleCheck(int pause);
     void check();
     void finishCheck(bool available);
 

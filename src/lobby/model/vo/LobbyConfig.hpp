@@ -12,8 +12,16 @@ struct ServerConfigVO {
     std::string ipAddress;
     int onlinePort = 0;
     int dashboardPort = 0;
+    /// How long the client awaits a reply on an open connection, in seconds, before that connection counts as lost,
+    /// so that a game whose reply never comes does not spin for good.
+    double replyTimeout = 20;
+    /// How long the client lets a connection take to open, its TLS handshake included, in seconds, before the attempt
+    /// counts as failed. A server that takes the connection and then says nothing, or a port whose queue is full, is
+    /// no nearer.
+    double connectTimeout = 10;
 };
-BOOST_DESCRIBE_STRUCT(ServerConfigVO, (), (socketPort, ipAddress, onlinePort, dashboardPort))
+BOOST_DESCRIBE_STRUCT(ServerConfigVO, (),
+                      (socketPort, ipAddress, onlinePort, dashboardPort, replyTimeout, connectTimeout))
 
 struct LobbyGameConfigVO {
     std::string name; // the game id: also the name of its folder, its pack and its locale entries
