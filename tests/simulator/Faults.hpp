@@ -7,11 +7,11 @@
 namespace korvane::test::simulator {
 
 /// The ways in which `damagePack` can damage a pack.
-inline constexpr int PACK_DAMAGES = 6;
+inline constexpr int PACK_DAMAGES = 7;
 
 /// Damages the installed pack of a game in one way of `PACK_DAMAGES`, as a disk or a hand could, and notes it in
 /// `world.damagedPacks`: a picture cut short, an atlas without its descriptor, layers that are not a list, no layers,
-/// no exit button, or no texts.
+/// no exit button, a value of the wrong kind, or no texts.
 void damagePack(World& world, const std::string& game, int kind);
 
 /// All that the network, the operator and the machine do to a player. Each fault ends by itself after a while.
