@@ -1,5 +1,6 @@
 #include "core/Json.hpp"
 
+#include "core/JsonMapping.hpp"
 #include "core/Number.hpp"
 
 #include <fmt/core.h>
@@ -48,7 +49,23 @@ void mask(Json& value) {
     }
 }
 
+/// Enough of a value to know it by, in an error.
+constexpr std::size_t MAX_QUOTED_BYTES = 40;
+
+std::string quoted(const Json& value) {
+    std::string text = jsonText(value);
+    if (text.size() <= MAX_QUOTED_BYTES)
+        return text;
+    std::size_t end = MAX_QUOTED_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U)
+        --end;
+    return text.substr(0, end) + "…";
+}
+
 } // namespace
+
+MistypedValue::MistypedValue(std::string_view path, const Json& value, std::string_view expected)
+    : std::runtime_error(fmt::format("\"{}\" is {}, not {}", path, quoted(value), expected)) {}
 
 Json parseJson(std::string_view text) {
     if (nestsTooDeep(text))

@@ -41,6 +41,39 @@ TEST(Records, KeepTheirDefaultsWhereAValueCannotBeRead) {
         EXPECT_EQ(toJson(fromJson<SampleVO>(parseJson(text))), toJson(SampleVO{})) << text;
 }
 
+TEST(Records, AreFilledStrictlyOnlyByValuesOfTheirFieldsKinds) {
+    const auto read = fromJsonStrictly<SampleVO>(parseJson(R"({
+        "count": 2.9, "amount": null, "ratio": 0.25, "text": null, "name": "x", "operator": false, "unknown": 5,
+        "children": [null, {"count": -4}]})"),
+                                                 "sample");
+    EXPECT_EQ(toJson(read), parseJson(R"({
+        "count": 2, "amount": 0, "ratio": 0.25, "text": null, "name": "x", "operator": false,
+        "children": [{"count": 3, "amount": 0, "ratio": null, "text": "", "name": "", "operator": false, "children": []},
+                     {"count": -4, "amount": 0, "ratio": null, "text": "", "name": "", "operator": false,
+                      "children": []}]})"));
+
+    const std::pair<const char*, const char*> mistyped[] = {
+        {R"({"count": "3"})", R"("sample.count" is "3", not a number)"},
+        {R"({"count": 1e12})", R"("sample.count" is 1000000000000.0, not a number from -2147483648 to 2147483647)"},
+        {R"({"amount": 1e300})", "not a number from -9007199254740992 to 9007199254740992"},
+        {R"({"ratio": true})", R"("sample.ratio" is true, not a number)"},
+        {R"({"text": 7})", R"("sample.text" is 7, not a text)"},
+        {R"({"operator": "false"})", R"("sample.operator" is "false", not true or false)"},
+        {R"({"operator": 1})", R"("sample.operator" is 1, not true or false)"},
+        {R"({"children": {}})", R"("sample.children" is {}, not a list)"},
+        {R"({"children": [{}, {"name": ["x"]}]})", R"("sample.children[1].name" is ["x"], not a text)"},
+        {R"({"children": [7]})", R"("sample.children[0]" is 7, not an object)"},
+        {"[1]", R"("sample" is [1], not an object)"},
+        {R"({"count": "ééééééééééééééééééééééééééééé"})", R"(is "ééééééééééééééééééé…, not a number)"},
+    };
+    for (const auto& [text, error] : mistyped) {
+        const Json json = parseJson(text);
+        EXPECT_THAT([&] { fromJsonStrictly<SampleVO>(json, "sample"); }, ThrowsMessage<MistypedValue>(HasSubstr(error)))
+            << text;
+        EXPECT_NO_THROW(fromJson<SampleVO>(json));
+    }
+}
+
 TEST(JsonText, IsRefusedClearlyWithoutBeingQuoted) {
     EXPECT_THAT([] { parseJson("{\n\"password\": \"secret"); },
                 ThrowsMessage<std::runtime_error>("not valid JSON at line 2, byte 22"));

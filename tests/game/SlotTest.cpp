@@ -16,6 +16,7 @@ constexpr double REEL_TIME = 0.2;
 
 Json quickConfig() {
     Json config = core::parseJson(R"({
+        "gameType": "slotGame",
         "game": {"autoPlayDelay": 0.5, "freeSpinDelay": 0.3, "askForGambleDelay": 2, "balanceTweenDuration": 0.5},
         "payLines": {"type": "animateAndShowOneAtATime", "boxActive": false, "symbolAnimationDuration": 0.3,
                      "delays": [{"type": "symbolDelay", "name": "S", "symbolAnimationDuration": 0.3},

@@ -202,6 +202,22 @@ void damagePack(World& world, const std::string& game, int kind) {
         });
         damage = {.how = "a grid too small for the game's numbers", .batch = 3};
         break;
+    case 9: {
+        // Values that a screen is built from, each given a kind that cannot be read as its own.
+        constexpr std::pair<std::string_view, std::string_view> SLOT_VALUES[] = {
+            {"/slotReels/symbolWidth", R"("fast")"}, {"/slotReels/touchToStop", R"("false")"}, {"/gameType", "1"}};
+        constexpr std::pair<std::string_view, std::string_view> NUMBER_VALUES[] = {
+            {"/numberSelectConfig/numberWidth", R"("fast")"},
+            {"/numberSelectConfig/neutralTexture", "7"},
+            {"/numberResultConfig/numberImagePosition/x", R"("left")"}};
+        Json file = core::parseJson(readFile(config));
+        const auto& [pointer, value] =
+            file.contains("numberSelectConfig") ? world.chance.among(NUMBER_VALUES) : world.chance.among(SLOT_VALUES);
+        file[Json::json_pointer(std::string(pointer))] = core::parseJson(value);
+        writeFile(config, file.dump());
+        damage = {.how = fmt::format("{} of the wrong kind", pointer.substr(1))};
+        break;
+    }
     default:
         std::filesystem::remove_all(folder / "locale");
         damage = {.how = "no texts"};

@@ -7,12 +7,12 @@
 namespace korvane::test::simulator {
 
 /// The ways in which `damagePack` can damage a pack.
-inline constexpr int PACK_DAMAGES = 10;
+inline constexpr int PACK_DAMAGES = 11;
 
 /// Damages the installed pack of a game in one way of `PACK_DAMAGES`, as a disk or a hand could, and notes it in
 /// `world.damagedPacks`: a picture cut short, an atlas without its descriptor, layers that are not a list, no layers,
 /// no exit button, a picture whose name begins another's taken away, no symbols, a number's picture taken away, a grid
-/// too small for the game's numbers, or no texts.
+/// too small for the game's numbers, a value of the wrong kind, or no texts.
 void damagePack(World& world, const std::string& game, int kind);
 
 /// Changes the installed pack of a game in a way that the layers' rules allow, and notes it in `world.unusualPacks`:

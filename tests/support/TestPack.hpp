@@ -14,7 +14,7 @@ namespace korvane::test {
 struct TestPack {
     explicit TestPack(std::string gameId) : id(std::move(gameId)) {
         const core::Json config = core::parseJson(R"({
-            "game": {}, "payLines": {"type": "animateAndShowOneAtATime"},
+            "gameType": "slotGame", "game": {}, "payLines": {"type": "animateAndShowOneAtATime"},
             "slotReels": {"rows": 3}, "symbols": {"symbolList": []},
             "ui": {"ui": {"width": 2427, "height": 1536, "scaleTextures": [0.5], "fps": 30},
                    "layers": [{"id": "${slotReelsLayer}", "name": "reels"},

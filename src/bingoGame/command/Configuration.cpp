@@ -44,7 +44,7 @@ void ConfigureBingoGameWithLoadedConfig::execute() const {
     numbers.numberSelectConfig = readCells<NumberSelectConfigVO>(file, "numberSelectConfig");
     numbers.numberResultConfig = readStrip(file);
     pays.payConfig = readPayTable(file);
-    config.gameConfig = core::fromJson<game::GameConfigVO>(core::at(file, "game"));
+    config.gameConfig = game::readKey<game::GameConfigVO>(file, "game");
 }
 
 } // namespace korvane::bingoGame

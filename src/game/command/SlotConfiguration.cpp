@@ -17,6 +17,8 @@
 #include "ui/model/vo/Effects.hpp"
 #include "ui/model/vo/UILayer.hpp"
 
+#include <fmt/core.h>
+
 namespace korvane::game {
 namespace {
 
@@ -26,7 +28,7 @@ constexpr int MAX_POOL_COUNT = 1000;
 
 ui::UIConfigVO readUI(const core::Json& file, core::Logger& logger) {
     auto config = readBlock<ui::UIConfigVO>(file, "ui");
-    ui::readLayerEffects(config.layers, core::at(file, "ui.layers"), ui::EffectHost::SlotLayer, logger);
+    ui::readLayerEffects(config.layers, core::at(file, "ui.layers"), ui::EffectHost::SlotLayer, logger, "ui.layers");
     return config;
 }
 
@@ -38,8 +40,9 @@ SlotReelsConfigVO readReels(const core::Json& file) {
     return reels;
 }
 
-void readComponents(SymbolConfigVO& symbol, const core::Json& entry, core::Logger& logger) {
-    symbol.reelItemComponents = ui::readEffects(core::at(entry, "reelItemComponents"), ui::EffectHost::Symbol, logger);
+void readComponents(SymbolConfigVO& symbol, const core::Json& entry, const std::string& where, core::Logger& logger) {
+    symbol.reelItemComponents = ui::readEffects(core::at(entry, "reelItemComponents"), ui::EffectHost::Symbol, logger,
+                                                where + ".reelItemComponents");
 }
 
 SymbolsConfigVO readSymbols(const core::Json& file, core::Logger& logger) {
@@ -52,10 +55,10 @@ SymbolsConfigVO readSymbols(const core::Json& file, core::Logger& logger) {
         SymbolConfigVO& symbol = symbols.symbolList[index];
         requireKey(symbol.initial <= MAX_POOL_COUNT, "symbols.symbolList.initial");
         if (core::asText(core::at(entries[index], "animationType")) == ui::AnimationType::OBSOLETE)
-            readComponents(symbol, entries[index], logger);
+            readComponents(symbol, entries[index], fmt::format("symbols.symbolList[{}]", index), logger);
     }
     if (symbols.extraScatter)
-        readComponents(*symbols.extraScatter, core::at(file, "symbols.extraScatter"), logger);
+        readComponents(*symbols.extraScatter, core::at(file, "symbols.extraScatter"), "symbols.extraScatter", logger);
     return symbols;
 }
 
@@ -74,7 +77,7 @@ void ConfigureSlotGameWithLoadedConfig::execute() const {
     config.uiConfig = std::make_shared<ui::UIConfigVO>(readUI(file, logger));
     reels.setSlotReelsConfig(readReels(file));
     config.setSymbolsConfig(readSymbols(file, logger));
-    bonus.config = core::fromJson<BonusConfigVO>(core::at(file, "bonus"));
+    bonus.config = readKey<BonusConfigVO>(file, "bonus");
 }
 
 } // namespace korvane::game

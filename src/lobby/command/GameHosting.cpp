@@ -9,6 +9,7 @@
 #include "engine/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/Stage.hpp"
+#include "game/command/ConfigBlocks.hpp"
 #include "game/command/SlotConfiguration.hpp"
 #include "game/model/SlotGameStateModel.hpp"
 #include "game/model/vo/Session.hpp"
@@ -125,14 +126,19 @@ void ConfigureGameWithLoadedConfigCommand::execute() const {
     const GameConfigObjectVO config{loader.assetManager().object(current.name)};
     if (!config.gameConfigObject)
         throw std::runtime_error(fmt::format("{} has no configuration", current.name));
-    const bool isBingo = core::asText(core::at(*config.gameConfigObject, "gameType")) == GameType::BINGO_GAME;
-    if (isBingo != (current.type == GameType::BINGO_GAME))
-        throw std::runtime_error(
-            fmt::format("The configuration of {} is not that of a {}", current.name, current.type));
-    if (isBingo)
-        commands.execute<bingoGame::ConfigureBingoGameWithLoadedConfig>(config);
-    else
-        commands.execute<game::ConfigureSlotGameWithLoadedConfig>(config);
+    try {
+        const auto type = game::readKey<std::string>(*config.gameConfigObject, "gameType");
+        game::requireKey(!type.empty(), "gameType");
+        if (type != current.type)
+            throw std::runtime_error(
+                fmt::format("The configuration of {} is not that of a {}", current.name, current.type));
+        if (type == GameType::BINGO_GAME)
+            commands.execute<bingoGame::ConfigureBingoGameWithLoadedConfig>(config);
+        else
+            commands.execute<game::ConfigureSlotGameWithLoadedConfig>(config);
+    } catch (const core::MistypedValue& fault) {
+        throw std::runtime_error(fmt::format("The game's {}", fault.what()));
+    }
 }
 
 void GameDestroyedCommand::execute() const {

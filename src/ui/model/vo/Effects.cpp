@@ -4,6 +4,8 @@
 #include "core/Logger.hpp"
 #include "ui/model/vo/UILayer.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -13,13 +15,16 @@ namespace {
 struct EffectKind {
     std::string_view type;
     EffectHost leastHost;
-    IAnimableItemComponentVO (*read)(const core::Json&);
+    /// Strictly when given the entry's path.
+    IAnimableItemComponentVO (*read)(const core::Json&, const std::optional<std::string>&);
 };
 
 template <class Record>
 constexpr EffectKind kind(std::string_view type, EffectHost leastHost) {
     return {type, leastHost,
-            [](const core::Json& entry) -> IAnimableItemComponentVO { return core::fromJson<Record>(entry); }};
+            [](const core::Json& entry, const std::optional<std::string>& path) -> IAnimableItemComponentVO {
+                return path ? core::fromJsonStrictly<Record>(entry, *path) : core::fromJson<Record>(entry);
+            }};
 }
 
 using enum EffectHost;
@@ -38,25 +43,35 @@ constexpr std::array KINDS{
 
 } // namespace
 
-std::vector<IAnimableItemComponentVO> readEffects(const core::Json& entries, EffectHost host, core::Logger& logger) {
+std::vector<IAnimableItemComponentVO> readEffects(const core::Json& entries, EffectHost host, core::Logger& logger,
+                                                  std::optional<std::string_view> strictlyAt) {
     std::vector<IAnimableItemComponentVO> effects;
-    if (!entries.is_array())
+    if (!entries.is_array()) {
+        // Only a list of effects is read, but a strict reading says so of anything else that is given.
+        if (strictlyAt)
+            core::fromJsonStrictly<std::vector<core::Json>>(entries, *strictlyAt);
         return effects;
-    for (const core::Json& entry : entries) {
-        const std::string type = core::asText(core::at(entry, "type")).value_or("");
+    }
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const core::Json& entry = entries[index];
+        const auto path = strictlyAt ? std::optional(fmt::format("{}[{}]", *strictlyAt, index)) : std::nullopt;
+        const std::string type = path ? core::fromJsonStrictly<std::string>(core::at(entry, "type"), *path + ".type")
+                                      : core::asText(core::at(entry, "type")).value_or("");
         const auto* found = std::ranges::find(KINDS, type, &EffectKind::type);
         if (found != KINDS.end() && found->leastHost <= host)
-            effects.push_back(found->read(entry));
+            effects.push_back(found->read(entry, path));
         else
             logger.warn("Skipping an effect of type \"{}\", which cannot be used here", type);
     }
     return effects;
 }
 
-void readLayerEffects(std::vector<UILayerVO>& layers, const core::Json& entries, EffectHost host,
-                      core::Logger& logger) {
-    for (std::size_t i = 0; entries.is_array() && i < std::min(layers.size(), entries.size()); ++i)
-        layers[i].effectComponents = readEffects(core::at(entries[i], "components"), host, logger);
+void readLayerEffects(std::vector<UILayerVO>& layers, const core::Json& entries, EffectHost host, core::Logger& logger,
+                      std::optional<std::string_view> strictlyAt) {
+    for (std::size_t i = 0; entries.is_array() && i < std::min(layers.size(), entries.size()); ++i) {
+        const auto path = strictlyAt ? std::optional(fmt::format("{}[{}].components", *strictlyAt, i)) : std::nullopt;
+        layers[i].effectComponents = readEffects(core::at(entries[i], "components"), host, logger, path);
+    }
 }
 
 } // namespace korvane::ui

@@ -2,6 +2,7 @@
 
 #include "ui/model/vo/Position.hpp"
 
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -130,7 +131,9 @@ using IAnimableItemComponentVO =
 /// What carries an effect. Each accepts the kinds of the one before it, and more.
 enum class EffectHost { LobbyLayer, SlotLayer, Symbol };
 
-/// Types a JSON list of effects. An entry of a kind that the host does not accept is skipped with a warning.
-std::vector<IAnimableItemComponentVO> readEffects(const core::Json& entries, EffectHost host, core::Logger& logger);
+/// Types a JSON list of effects. An entry of a kind that the host does not accept is skipped with a warning. Given the
+/// list's path in its file, the list is mapped strictly, as `core::fromJsonStrictly` does.
+std::vector<IAnimableItemComponentVO> readEffects(const core::Json& entries, EffectHost host, core::Logger& logger,
+                                                  std::optional<std::string_view> strictlyAt = std::nullopt);
 
 } // namespace korvane::ui

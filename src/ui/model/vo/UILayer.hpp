@@ -131,7 +131,9 @@ struct UIConfigVO {
 };
 BOOST_DESCRIBE_STRUCT(UIConfigVO, (), (layers, ui))
 
-/// Gives top-level layers their effects, from the JSON list that they were mapped from. Children get none.
-void readLayerEffects(std::vector<UILayerVO>& layers, const core::Json& entries, EffectHost host, core::Logger& logger);
+/// Gives top-level layers their effects, from the JSON list that they were mapped from. Children get none. Given the
+/// list's path in its file, the effects are mapped strictly.
+void readLayerEffects(std::vector<UILayerVO>& layers, const core::Json& entries, EffectHost host, core::Logger& logger,
+                      std::optional<std::string_view> strictlyAt = std::nullopt);
 
 } // namespace korvane::ui
