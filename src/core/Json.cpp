@@ -70,6 +70,9 @@ MistypedValue::MistypedValue(std::string_view path, const Json& value, std::stri
 Json parseJson(std::string_view text) {
     if (nestsTooDeep(text))
         throw std::runtime_error(fmt::format("the JSON nests deeper than {} levels", MAX_DEPTH));
+    // The parser takes a NUL for the end of the text, and would pass over whatever follows it.
+    if (text.find('\0') != std::string_view::npos)
+        throw std::runtime_error("the text holds a NUL byte");
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& failure) {
@@ -141,6 +144,46 @@ std::optional<std::int64_t> asInteger(const Json& value) {
     if (!number || std::abs(*number) > MAX_EXACT_INTEGER)
         return std::nullopt;
     return static_cast<std::int64_t>(*number);
+}
+
+namespace {
+
+/// The amount, or why there is none. Whole numbers are read as such: through a double, 2^53 + 1 would pass as 2^53.
+std::pair<Money, std::string_view> readMoney(const Json& value) {
+    constexpr auto LARGEST = static_cast<Money>(MAX_EXACT_INTEGER) - 1;
+    if (value.is_number_unsigned()) {
+        const auto whole = value.get<std::uint64_t>();
+        return whole <= static_cast<std::uint64_t>(LARGEST) ? std::pair(static_cast<Money>(whole), "")
+                                                            : std::pair(Money{0}, "it is beyond 2^53 - 1");
+    }
+    if (value.is_number_integer()) {
+        const auto whole = value.get<std::int64_t>();
+        if (whole < 0)
+            return {0, "it is negative"};
+        return whole <= LARGEST ? std::pair(Money{whole}, "") : std::pair(Money{0}, "it is beyond 2^53 - 1");
+    }
+    if (value.is_number_float()) {
+        // JSON has one kind of number, so 100.0 is as whole as 100.
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || number != std::trunc(number))
+            return {0, "it is not a whole number"};
+        if (number < 0)
+            return {0, "it is negative"};
+        return number <= static_cast<double>(LARGEST) ? std::pair(static_cast<Money>(number), "")
+                                                      : std::pair(Money{0}, "it is beyond 2^53 - 1");
+    }
+    return {0, value.is_null() ? "it is missing" : "it is not a number"};
+}
+
+} // namespace
+
+std::string_view moneyFault(const Json& value) {
+    return readMoney(value).second;
+}
+
+std::optional<Money> asMoney(const Json& value) {
+    const auto [amount, fault] = readMoney(value);
+    return fault.empty() ? std::optional(amount) : std::nullopt;
 }
 
 bool isTrueLike(const Json& value) {

@@ -30,6 +30,12 @@ std::optional<std::string> asText(const Json& value);
 std::optional<double> asNumber(const Json& value);
 /// As `asNumber`, without the fraction; nothing beyond the range in which amounts can safely be added up.
 std::optional<std::int64_t> asInteger(const Json& value);
+/// Why a peer's value is no amount of money, or empty if it is one. An amount is a whole number of minor units, from
+/// 0 to 2^53 - 1: beyond that a double no longer holds every amount, and a text, a fraction or a sign is a server's
+/// fault that no rounding could mend.
+std::string_view moneyFault(const Json& value);
+/// The amount, or nothing where `moneyFault` gives the reason.
+std::optional<Money> asMoney(const Json& value);
 /// False for null, false, 0 and ""; true for all else.
 bool isTrueLike(const Json& value);
 

@@ -49,6 +49,28 @@ TEST_F(NumberRound, ALossCostsTheStakeAndIsNotCollected) {
     EXPECT_THAT(infoBar, ElementsAre("GAMEIDLE", "GAMESTARTED", "GAMEIDLE"));
 }
 
+// A refused draw took nothing, and a draw whose amounts break the money rule cannot be played.
+TEST_F(NumberRound, ARefusedDrawGivesTheStakeBackAndADrawOfNoWholeAmountEndsTheGame) {
+    const auto endsWith = [&](const test::Alteration& alteration) {
+        enterAndPick();
+        const Money before = shownBalance();
+        server.alterNextReply(DRAW, alteration);
+        tap(Button::START);
+        runUntil(screenIs("menu"));
+        run(2);
+        get<lobby::ShowNotification>().dispatch({});
+        return before - shownBalance();
+    };
+    EXPECT_EQ(endsWith([](Json& reply) { reply = {{"cmd", DRAW}, {"result", 401}, {"result_description", "No"}}; }), 0);
+    EXPECT_EQ(sent(EXIT), 1u);
+
+    expectWarning("The reply to /bingogame/start cannot be applied: its \"creditsObject.credits\" is no amount");
+    for (const Json& credits : {Json(99.5), Json(-1), Json("1000")}) {
+        EXPECT_EQ(endsWith([&](Json& reply) { reply["data"]["response"]["creditsObject"]["credits"] = credits; }), BET)
+            << credits;
+    }
+}
+
 TEST_F(NumberRound, APowerBallShowsThePlainWinAndThenItsOwnBeforeItIsCollected) {
     config["game"]["ombriskMessageDelay"] = 0;
     enterAndPick();

@@ -128,6 +128,39 @@ TEST(Numbers, WholeNumbersAreReadWholeAndOnlyUpToTwoToThe53) {
         EXPECT_EQ(asInteger(parseJson(text)), expected) << text;
 }
 
+// An amount of money is read by one rule wherever it comes from: nothing is rounded, signed or parsed from a text.
+TEST(Numbers, MoneyIsAWholeNonNegativeNumberUpToTwoToThe53LessOne) {
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"0", 0},
+        {"500000", 500000},
+        {"100.0", 100},
+        {"9007199254740991", 9007199254740991},
+        {"9007199254740992", std::nullopt},
+        {"9007199254740993", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"9.1e15", std::nullopt},
+        {"1.5", std::nullopt},
+        {"123456.7", std::nullopt},
+        {"500000.7", std::nullopt},
+        {"-0.5", std::nullopt},
+        {"-100", std::nullopt},
+        {R"("777777")", std::nullopt},
+        {R"("abc")", std::nullopt},
+        {"null", std::nullopt},
+        {"true", std::nullopt},
+        {"{}", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Json value = parseJson(text);
+        EXPECT_EQ(asMoney(value), expected) << text;
+        EXPECT_EQ(moneyFault(value).empty(), expected.has_value()) << text;
+    }
+    EXPECT_EQ(asMoney(Json(std::int64_t{-1})), std::nullopt);
+    EXPECT_EQ(asMoney(Json(std::int64_t{9007199254740992})), std::nullopt);
+    EXPECT_EQ(moneyFault(Json(-100)), "it is negative");
+    EXPECT_EQ(moneyFault(Json("7")), "it is not a number");
+}
+
 TEST(Texts, AreHandledAsUtf8) {
     EXPECT_EQ(upperCase("größe ü, čćđšž 5€ 🎰"), "GRÖSSE Ü, ČĆĐŠŽ 5€ 🎰");
     EXPECT_EQ(decodeUtf8("a\xC3z\xC0\x80\xE2\x82"), U"a\uFFFDz\uFFFD\uFFFD");

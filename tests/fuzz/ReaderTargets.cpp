@@ -127,7 +127,7 @@ struct Readers {
     net::HelloSocketService hello{socket, user, device, helloAvailable};
     net::RequestCashierPinService pin{socket, user, device, logger, pinReceived};
     net::SocketReAuthService reAuth{socket, reAuthed};
-    net::BalanceSocketService balance{socket, newBalance};
+    net::BalanceSocketService balance{socket, newBalance, logger};
     net::ServerRequestedActionsService actions{socket, user, canPlayGame, logoutRequested, casinoDisabled};
     net::MessageService messages{socket, notifications};
 

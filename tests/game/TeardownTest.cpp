@@ -1,6 +1,7 @@
 #include "game/command/Teardown.hpp"
 
 #include "core/CommandMap.hpp"
+#include "core/Text.hpp"
 #include "game/SlotTest.hpp"
 #include "game/model/GameTokenModel.hpp"
 #include "lobby/model/LobbyBalanceModel.hpp"
@@ -192,6 +193,55 @@ TEST_F(SlotTeardown, AnIncompleteSpinReplyEndsTheGameButACompleteOneCountsWhatev
     server.alterNextReply(SPIN, [](Json& reply) { reply["result"] = 500; });
     spin("lineWin");
     EXPECT_EQ(shownBalance(), server.balance());
+}
+
+// A balance that breaks the money rule is a reply that cannot be played, whichever of its amounts it is.
+TEST_F(SlotTeardown, ASpinWhoseCreditsAreNoWholeAmountEndsTheGameAndKeepsTheBalanceShown) {
+    expectWarning("The reply to /slotgame/spin cannot be applied: its \"creditsObject.");
+    for (const Json& amount : {Json(1.5), Json(-100), Json("777777"), Json(9007199254740993)}) {
+        for (const char* key : {"credits", "totalWin"}) {
+            enter();
+            const std::string unusable =
+                core::replacedFirst(lobbyText("gameReplyUnusable"), "%gameName",
+                                    get<lobby::LobbyLocaleModel>().getGameNameForID("quillora"));
+            const Money before = shownBalance();
+            alterResponse(SPIN, [&](Json& response) { response["creditsObject"][key] = amount; });
+            spin("loss", S::GAME_STARTED);
+            run(1);
+            EXPECT_EQ(screen(), "menu") << key << amount;
+            EXPECT_EQ(notice(), unusable) << key << amount;
+            get<lobby::ShowNotification>().dispatch({});
+            EXPECT_EQ(shownBalance(), before - STAKE) << key << amount;
+        }
+    }
+}
+
+// The server said no to the round, so its stake was never taken: the player keeps it, and is told why.
+TEST_F(SlotTeardown, ARefusedRoundGivesTheStakeBackAndShowsTheServersWords) {
+    const struct {
+        Json refusal;
+        std::string notice;
+    } cases[] = {
+        {{{"cmd", SPIN}, {"result", 400}, {"result_description", "Bet not allowed"}}, "Bet not allowed"},
+        {{{"cmd", SPIN}, {"result", 401}, {"data", Json::object()}}, ""},
+        {{{"cmd", FREE_SPIN}, {"result", "400"}}, ""},
+    };
+    for (const auto& [refusal, shown] : cases) {
+        enter();
+        const Money before = shownBalance();
+        server.alterNextReply(SPIN, [refusal = refusal](Json& reply) { reply = refusal; });
+        raise<StartClicked>();
+        runUntil(screenIs("menu"));
+        run(2);
+        const std::string expected =
+            !shown.empty() ? shown
+                           : core::replacedFirst(lobbyText("roundRefused"), "%gameName",
+                                                 get<lobby::LobbyLocaleModel>().getGameNameForID("quillora"));
+        EXPECT_EQ(notice(), expected) << refusal;
+        EXPECT_EQ(shownBalance(), before) << refusal;
+        EXPECT_EQ(server.commands().back(), EXIT) << refusal;
+        get<lobby::ShowNotification>().dispatch({});
+    }
 }
 
 TEST_F(SlotTeardown, ARefusedSpinLogsThePlayerOutAndSaysWhy) {

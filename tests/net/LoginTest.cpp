@@ -103,24 +103,94 @@ TEST_F(Login, APasswordLoginLeadsThroughTheHelloToTheMenu) {
     EXPECT_FALSE(get<core::CommandMap>().approves<lobby::UserIsNotNormalLoginGuard>());
 }
 
-// Let in, the player would see a balance that they do not have.
-TEST_F(Login, ALoginWhoseBalanceCannotBeReadFailsWithItsNotice) {
+// Let in, the player would see a balance that they do not have, or be sent out again at the hello.
+TEST_F(Login, ALoginWhoseBalanceOrTokenBreaksTheRuleFailsWithItsNotice) {
     logIn();
     const core::Money known = shownBalance();
-    for (const Json& balance : {Json("abc"), Json(9007199254740993), Json(), Json::object()}) {
-        expectWarning("The login reply's balance is not a whole number");
+    const auto balance = [](Json value) { return [=](Json& reply) { reply["balance"] = value; }; };
+    const Alteration faults[] = {
+        balance(1.5),
+        balance(123456.7),
+        balance(500000.7),
+        balance(-0.5),
+        balance(-100),
+        balance("777777"),
+        balance("abc"),
+        balance(nullptr),
+        balance(Json::object()),
+        balance(9007199254740993),
+        [](Json& reply) { reply.erase("userToken"); },
+        [](Json& reply) { reply["userToken"] = ""; },
+        [](Json& reply) { reply["userToken"] = nullptr; },
+    };
+    expectWarning("The login reply's balance is no amount of money");
+    expectWarning("The login reply has no user token");
+    for (const auto& fault : faults) {
         logOut();
         server.requests.clear();
         get<lobby::ShowNotification>().dispatch({});
-        server.alterNextReply("/login", [&](Json& reply) { reply["balance"] = balance; });
+        Json sent;
+        server.alterNextReply("/login", [&](Json& reply) {
+            fault(reply);
+            sent = reply;
+        });
         request("demo", "demo");
-        EXPECT_EQ(notice(), lobbyText("loginFailed")) << balance;
-        EXPECT_FALSE(loggedIn()) << balance;
-        EXPECT_EQ(user().userToken, "") << balance;
-        EXPECT_EQ(screen(), "lobby") << balance;
-        EXPECT_THAT(server.requestsOf("/hello"), IsEmpty()) << balance;
-        EXPECT_EQ(shownBalance(), known) << balance;
+        EXPECT_EQ(notice(), lobbyText("loginFailed")) << sent;
+        EXPECT_FALSE(loggedIn()) << sent;
+        EXPECT_EQ(user().userToken, "") << sent;
+        EXPECT_EQ(screen(), "lobby") << sent;
+        EXPECT_THAT(server.requestsOf("/hello"), IsEmpty()) << sent;
+        EXPECT_EQ(shownBalance(), known) << sent;
     }
+    for (const Json& whole : {Json(0), Json(100.0), Json(9007199254740991)}) {
+        get<lobby::ShowNotification>().dispatch({});
+        server.alterNextReply("/login", balance(whole));
+        // The count of a balance pushed to the last login may still run.
+        run(2);
+        const auto& shown = record<lobby::LobbyBalanceUpdated>();
+        const std::size_t before = shown.size();
+        logIn();
+        EXPECT_EQ(screen(), "menu");
+        ASSERT_GT(shown.size(), before);
+        EXPECT_EQ(shown[before].balance, whole.get<core::Money>());
+        logOut();
+    }
+}
+
+// The reply comes the same on every connection, so it would be waited for, in silence, for ever.
+TEST_F(Login, ALoginWhoseReplyCannotBeReadFailsAfterTheSecondConnectionLostToIt) {
+    configureLobby([](Json& config) { config["lobby"]["autoLogin"] = {{"username", "demo"}, {"password", "demo"}}; });
+    server.alterReplies("/login", [](Json& reply) {
+        reply = R"({"success":true,"user":{"roles":{"player":true}},"balance":1e400,"userToken":"u"})";
+    });
+    allowWarning("ocket");
+    expectWarning("Skipping a line while the reply to /login is awaited");
+    expectWarning("No reply to /login came within 20 s");
+    expectWarning("The login's reply could not be read on 2 connections in a row");
+    start();
+    runUntil(noticeIs(lobbyText("loginFailed")), 60);
+    EXPECT_THAT(server.requestsOf("/login"), testing::SizeIs(2));
+    run(60);
+    EXPECT_THAT(server.requestsOf("/login"), testing::SizeIs(2));
+    EXPECT_EQ(screen(), "lobby");
+    EXPECT_FALSE(loggedIn());
+
+    get<lobby::ShowNotification>().dispatch({});
+    server.alterReplies("/login", nullptr);
+    logIn();
+    EXPECT_EQ(screen(), "menu");
+}
+
+// A server need not echo the login's command, so what comes under any other is its reply: a refusal is told at once.
+TEST_F(Login, ARefusalUnderAnyCommandIsAFailedLoginAndNoLostConnection) {
+    start();
+    const auto& losses = record<lobby::SocketDisconnected>();
+    server.alterNextReply("/login", [](Json& reply) { reply = {{"cmd", "/error"}, {"result", 401}}; });
+    request("demo", "demo");
+    EXPECT_EQ(notice(), lobbyText("loginFailed"));
+    run(30);
+    EXPECT_THAT(losses, IsEmpty());
+    EXPECT_THAT(server.requestsOf("/login"), testing::SizeIs(1));
     get<lobby::ShowNotification>().dispatch({});
     logIn();
     EXPECT_EQ(screen(), "menu");
@@ -270,6 +340,19 @@ TEST_F(Login, SwitchesThatTheHelloLeavesOutAreOn) {
     EXPECT_THAT(hello({{"systemCfg", 5}}), ElementsAre(true, true, true));
     EXPECT_THAT(hello(Json::parse(R"({"systemCfg":{"switchers":{"canPlayGame":0,"canLogin":"yes"}}})")),
                 ElementsAre(true, false, true));
+}
+
+TEST_F(Login, TheConfiguredGameIsNotEnteredByAnAccountThatMayNotStayLoggedIn) {
+    configureLobby([](Json& config) { config["lobby"]["autoStart"] = "quillora"; });
+    start();
+    const auto& downloads = record<lobby::GameDownloadRequested>();
+    const auto& chosen = record<lobby::GameChosen>();
+    server.alterNextReply("/hello", [](Json& reply) { reply["data"]["systemCfg"]["switchers"]["canLogin"] = false; });
+    logIn();
+    run(2);
+    EXPECT_THAT(downloads, IsEmpty());
+    EXPECT_THAT(chosen, IsEmpty());
+    EXPECT_THAT(server.requestsOf("/slotgame/init"), IsEmpty());
 }
 
 TEST_F(Login, TheConfiguredLoginAndGameStartByThemselvesUntilTheLogout) {

@@ -33,13 +33,14 @@ struct Push : ClientTest {
 TEST_F(Push, TheLobbyCountsToAPushedBalance) {
     logIn();
     run(2);
-    push("/credit/changed", R"({"currentBalance":900.7})");
+    push("/credit/changed", R"({"currentBalance":900})");
     EXPECT_THAT(shownBalance(), testing::AllOf(testing::Gt(900), testing::Lt(500000)));
     run(1.5);
     EXPECT_EQ(shownBalance(), 900);
 }
 
 TEST_F(Push, WhatSaysNothingChangesNothing) {
+    expectWarning("A balance pushed by the server is passed over");
     logIn();
     server.requests.clear();
     for (const char* cmd : {"/credit/changed", "/emergency/action", "/user/action", "/message"}) {
@@ -50,7 +51,22 @@ TEST_F(Push, WhatSaysNothingChangesNothing) {
     EXPECT_EQ(screen(), "menu");
     EXPECT_EQ(notice(), "");
     EXPECT_EQ(shownBalance(), 500000);
-    EXPECT_THAT(server.requests, IsEmpty());
+    EXPECT_THAT(server.commands(), IsEmpty());
+}
+
+// Shown, a fraction would be cut off, a sign shown as a debt and a text read as a number.
+TEST_F(Push, ABalanceThatIsNoWholeAmountIsPassedOverWithAWarning) {
+    logIn();
+    expectWarning("A balance pushed by the server is passed over");
+    for (const char* balance :
+         {"1234.5", "-5000", "-0.5", R"("777777")", "9007199254740993", "1e300", R"({"much":1})"}) {
+        push("/credit/changed", fmt::format(R"({{"currentBalance":{}}})", balance));
+        run(2);
+        EXPECT_EQ(shownBalance(), 500000) << balance;
+    }
+    push("/credit/changed", R"({"currentBalance":1234.0})");
+    run(2);
+    EXPECT_EQ(shownBalance(), 1234);
 }
 
 TEST_F(Push, OperatorMessagesShowTitleAndText) {

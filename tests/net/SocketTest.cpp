@@ -47,7 +47,10 @@ struct Socket : ClientTest {
 TEST_F(Socket, WholeLinesArriveInOrderOnTheNextFrameWhereverTheReadsAreCut) {
     start();
     listen();
-    server.sendRaw("{\"n\":\"a\"}\r\n\r\nnot json\r\n[1]\r\n{\"n\":\"b\"}\r\n{\"n\":\"gr\xC3");
+    // A NUL ends the text for the parser, which would take the object before it for the whole line.
+    using namespace std::string_literals;
+    server.sendRaw(
+        "{\"n\":\"a\"}\r\n\r\nnot json\r\n[1]\r\n{\"n\":\"x\"}\0{\"n\":\"y\"}\r\n{\"n\":\"b\"}\r\n{\"n\":\"gr\xC3"s);
     step();
     EXPECT_THAT(heard, IsEmpty());
     step();

@@ -211,10 +211,12 @@ using GameFault = SlotPlay;
 // Sent back to the menu without a word, the player could not tell a fault of the game from one of the connection.
 TEST_F(GameFault, AGameEndedByAReplyThatCannotBePlayedSaysWhyInThePlayersLanguage) {
     const Alteration faults[] = {
-        [](Json& reply) {
-            reply = {{"cmd", "/slotgame/spin"}, {"result", 400}, {"result_description", "bad request"}};
-        },
+        [](Json& reply) { reply["data"]["response"].erase("symbols"); },
         [](Json& reply) { reply["data"]["response"]["creditsObject"]["totalWin"] = std::int64_t{1} << 62; },
+        // A refusal without the server's words is told in the player's language too, in words of its own.
+        [](Json& reply) {
+            reply = {{"cmd", "/slotgame/spin"}, {"result", 400}};
+        },
     };
     expectWarning("The reply to /slotgame/spin cannot be applied");
     std::set<std::string> notices;
@@ -237,7 +239,7 @@ TEST_F(GameFault, AGameEndedByAReplyThatCannotBePlayedSaysWhyInThePlayersLanguag
             tap("buttonClosePopUp");
         }
     }
-    EXPECT_THAT(notices, SizeIs(3));
+    EXPECT_THAT(notices, SizeIs(6));
 }
 
 using SlotDeposit = SlotPlay;

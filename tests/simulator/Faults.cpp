@@ -316,7 +316,8 @@ void Faults::strike() {
         {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},       {2, &Faults::fillDisk},
         {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},         {2, &Faults::damagePack},
         {3, &Faults::loseStoreAnswer},    {2, &Faults::nameNoTransactions}, {2, &Faults::leaveAttemptsUnanswered},
-        {4, &Faults::repeatOldRound},     {1, &Faults::cutStartTransfers},
+        {4, &Faults::repeatOldRound},     {1, &Faults::cutStartTransfers},  {3, &Faults::pushBrokenBalance},
+        {3, &Faults::answerUnderAnotherCommand},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
@@ -495,6 +496,17 @@ void Faults::repeatOldRound() {
     _repeatsOldRound = true;
 }
 
+void Faults::pushBrokenBalance() {
+    const Json broken[] = {1234.5, -5000, "777777", 9007199254740993, -0.5};
+    const Json& balance = _chance.among(broken);
+    _world.journal.note("fault: a broken balance pushed", core::jsonText(balance));
+    _world.server.push("/credit/changed", {{"currentBalance", balance}});
+}
+
+void Faults::answerUnderAnotherCommand() {
+    _answersUnderAnotherCommand = true;
+}
+
 void Faults::fillDisk() {
     const platform::Path client = _world.files.storageRoot();
     const platform::Path store = client / "standInBilling.json";
@@ -539,6 +551,13 @@ void Faults::onRequest(const Json& request) {
         const Json& copy = _chance.among(_rounds);
         _world.journal.note("fault: an old round's reply comes again", net::commandOf(copy));
         _world.server.precedeNext(cmd, copy);
+    }
+    if (_answersUnderAnotherCommand && playsARound(request) && !_rounds.empty()) {
+        _answersUnderAnotherCommand = false;
+        Json elsewhere = _rounds.back();
+        elsewhere["cmd"] = "/slotgame/other";
+        _world.journal.note("fault: a round's reply comes under another command", cmd);
+        _world.server.precedeNext(cmd, std::move(elsewhere));
     }
     if (_creditWaits && playsOrGambles(request)) {
         _creditWaits = false;

@@ -67,6 +67,10 @@ private:
     void repeatPushes();
     /// A copy of a reply to an earlier round of the game comes just before the reply to the next round.
     void repeatOldRound();
+    /// A balance that breaks the money rule is pushed: a fraction, a sign or a text. The client passes it over.
+    void pushBrokenBalance();
+    /// A round's reply under another command comes just before the reply to the next round. The client passes it over.
+    void answerUnderAnotherCommand();
     void fillDisk();
     /// Damages an installed pack that is neither played nor downloaded.
     void damagePack();
@@ -99,6 +103,7 @@ private:
     std::string _dropsReplyTo;
     bool _unnamed = false;
     bool _repeatsOldRound = false;
+    bool _answersUnderAnotherCommand = false;
     /// The replies to the last rounds of the game under way.
     std::deque<Json> _rounds;
     /// The command whose next reply is to be dropped, so that the calm after the storm is spared it.

@@ -41,8 +41,8 @@ struct Essentials {
 Essentials readEssentials(const core::Json& response) {
     Essentials read;
     read.balance = requireAmount(response, "creditsObject.credits");
-    read.minBet = requireAmount(response, "game.config.minBet");
-    read.maxBet = requireAmount(response, "game.config.maxBet");
+    read.minBet = requireWholeNumber(response, "game.config.minBet");
+    read.maxBet = requireWholeNumber(response, "game.config.maxBet");
     core::fill(read.strips.normal, requireList(response, "game.reelStrips.normal", 1));
     core::fill(read.strips.free, core::at(response, "game.reelStrips.free"));
     core::fill(read.restingPositions, requireList(response, "randoms", read.strips.normal.size()));

@@ -57,11 +57,16 @@ void DestroyGameCommand::execute() const {
 }
 
 void AbortGameCommand::execute() const {
-    logger.error("{}", abort.reason);
+    if (abort.fault)
+        logger.error("{}", abort.reason);
+    else
+        logger.info("{}", abort.reason);
     if (!gameManager.currentGame())
         return;
     const bool packTakenAway = state && state->packUnusable;
-    const std::string notice = lobbyLocale.getMessageAboutGame(abort.notice, gameManager.currentGame()->name);
+    const std::string notice = !abort.noticeText.empty()
+                                   ? abort.noticeText
+                                   : lobbyLocale.getMessageAboutGame(abort.notice, gameManager.currentGame()->name);
     commands.execute<DestroyGameCommand>(DestroyGameVO{.force = true, .sendExitGame = abort.sendExitGame});
     if (!packTakenAway)
         notifications.showNotificationMessage(notice);

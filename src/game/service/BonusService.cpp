@@ -107,7 +107,7 @@ void BonusService::applyCollect(const core::Json& reply) {
 
 void BonusService::applyTimeout(const core::Json& reply) {
     // The round has gone on without this reply, so a bad one ends nothing.
-    const auto balance = core::asInteger(core::at(reply, "data.response.creditsObject.credits"));
+    const auto balance = core::asMoney(core::at(reply, "data.response.creditsObject.credits"));
     if (!balance)
         _logger.warn("TIMEOUT SOCKET ERROR");
     else if (_credits.pendingDeposit)

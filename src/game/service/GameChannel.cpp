@@ -10,9 +10,11 @@
 #include "game/model/vo/Reply.hpp"
 #include "game/model/vo/Session.hpp"
 #include "game/signal/SessionEvents.hpp"
+#include "lobby/model/CreditModel.hpp"
 #include "lobby/model/vo/Messages.hpp"
 #include "net/model/DeviceModel.hpp"
 #include "net/model/UserModel.hpp"
+#include "net/model/vo/Vocabulary.hpp"
 #include "net/service/SocketService.hpp"
 
 #include <algorithm>
@@ -26,14 +28,20 @@ constexpr std::string_view SESSION_TAKEN = "bad request, no game session found";
 /// A copy of a reply comes late, but not many rounds late.
 constexpr std::size_t ROUNDS_REMEMBERED = 8;
 
+/// A refusal plays no round: it has an error `result` and nothing to play. One with a whole round is played as such.
+bool isRefusal(const core::Json& reply) {
+    const auto result = core::asInteger(core::at(reply, "result"));
+    return result && *result != net::SocketResult::SUCCESS && !core::at(reply, "data.response").is_object();
+}
+
 } // namespace
 
 GameChannel::GameChannel(net::ISocketService& socket, const net::UserModel& user, const net::DeviceModel& device,
                          const GameTokenModel& token, TargetCodeModel& testCodes, core::Logger& logger,
-                         core::CommandMap& commands, LogOutOnError& logOutOnError,
+                         core::CommandMap& commands, LogOutOnError& logOutOnError, lobby::CreditModel& credits,
                          core::Lazy<baseGame::IBaseGameStateModel> state)
     : _socket(socket), _user(user), _device(device), _token(token), _testCodes(testCodes), _logger(logger),
-      _commands(commands), _logOutOnError(logOutOnError), _state(state), _round(socket) {}
+      _commands(commands), _logOutOnError(logOutOnError), _credits(credits), _state(state), _round(socket) {}
 
 void GameChannel::send(std::string_view cmd, core::Json data) {
     core::Json request = net::makeRequest(cmd, _user, _device, std::move(data));
@@ -58,7 +66,12 @@ void GameChannel::requestRound(RoundCommands round, bool free, core::Json data, 
             const std::string_view cmd = net::commandOf(message);
             return cmd == TIMEOUT_EXIT || ((cmd == round.paid || cmd == round.free) && !playedAlready(message));
         },
-        [this, apply = forRunningGame(std::move(onReply))](const core::Json& message) {
+        [this, apply = forRunningGame([this, free, onReply = std::move(onReply)](const core::Json& reply) {
+                   if (isRefusal(reply))
+                       endRefusedRound(reply, free);
+                   else
+                       onReply(reply);
+               })](const core::Json& message) {
             if (!logOutIfSessionLost(message))
                 apply(message);
         });
@@ -95,6 +108,18 @@ bool GameChannel::playedAlready(const core::Json& reply) {
     if (_played.size() > ROUNDS_REMEMBERED)
         _played.pop_front();
     return false;
+}
+
+void GameChannel::endRefusedRound(const core::Json& reply, bool free) {
+    if (!free)
+        _credits.refundStake();
+    const std::string description = core::asText(core::at(reply, "result_description")).value_or("");
+    _commands.execute<AbortGameCommand>(AbortGameVO{
+        .reason = fmt::format("The server refused the round of {} with result {}: {}", net::commandOf(reply),
+                              core::jsonText(core::at(reply, "result")), description),
+        .notice = lobby::LobbyMessageID::ROUND_REFUSED,
+        .noticeText = description,
+        .fault = false});
 }
 
 bool GameChannel::logOutIfSessionLost(const core::Json& message) {

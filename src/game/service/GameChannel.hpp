@@ -20,6 +20,10 @@ class ISocketService;
 class UserModel;
 } // namespace korvane::net
 
+namespace korvane::lobby {
+class CreditModel;
+}
+
 namespace korvane::baseGame {
 class IBaseGameStateModel;
 }
@@ -36,7 +40,8 @@ public:
     virtual ~IBaseGameService() = default;
 };
 
-/// The commands that start a paid and a free round of one kind of game. Either reply answers either request.
+/// The commands that start a paid and a free round of one kind of game. A server may answer either request under
+/// either command, so both answer both.
 struct RoundCommands {
     std::string_view paid;
     std::string_view free;
@@ -46,14 +51,16 @@ struct RoundCommands {
 ///
 /// A handler gets the whole reply, and only while the game that asked still runs. If it throws `BadReply`, the game
 /// is torn down. So is it, inside the call, by any send that finds no connection. A round's reply that equals, whole,
-/// the reply to one of the game's last rounds is a late copy, and is passed over.
+/// the reply to one of the game's last rounds is a late copy, and is passed over. A round that the server refuses, with
+/// an error `result` and no `data.response`, ends the game with the server's words, and gives a paid round's stake
+/// back.
 class GameChannel {
 public:
     using Handler = net::ReplyListener::Handler;
 
     GameChannel(net::ISocketService& socket, const net::UserModel& user, const net::DeviceModel& device,
                 const GameTokenModel& token, TargetCodeModel& testCodes, core::Logger& logger,
-                core::CommandMap& commands, LogOutOnError& logOutOnError,
+                core::CommandMap& commands, LogOutOnError& logOutOnError, lobby::CreditModel& credits,
                 core::Lazy<baseGame::IBaseGameStateModel> state);
 
     /// Awaits no reply.
@@ -69,6 +76,7 @@ public:
 
 private:
     bool logOutIfSessionLost(const core::Json& message);
+    void endRefusedRound(const core::Json& reply, bool free);
     /// Whether the reply is one that a round of this game has had already; if not, it is kept.
     bool playedAlready(const core::Json& reply);
 
@@ -80,6 +88,7 @@ private:
     core::Logger& _logger;
     core::CommandMap& _commands;
     LogOutOnError& _logOutOnError;
+    lobby::CreditModel& _credits;
     core::Lazy<baseGame::IBaseGameStateModel> _state;
     net::ReplyListener _round;
     /// The game token under which the last few rounds were played, and their replies as text, newest last.

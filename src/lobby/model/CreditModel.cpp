@@ -62,6 +62,7 @@ void CreditModel::clearPlay() {
     _countTarget.reset();
     _unshownBalance.reset();
     pendingDeposit.reset();
+    _stake = 0;
     pendingWin = 0;
     _pendingBalance = 0;
     _win = 0;
@@ -141,7 +142,13 @@ void CreditModel::setWin(Money win) {
 void CreditModel::betCurrent() {
     _logger.debug("BetCurrent {}", totalBet());
     _unshownBalance.reset();
-    setBalance(_balance - totalBet());
+    _stake = totalBet();
+    setBalance(_balance - _stake);
+}
+
+void CreditModel::refundStake() {
+    _logger.debug("Stake given back {}", _stake);
+    setBalance(_balance + std::exchange(_stake, 0));
 }
 
 void CreditModel::creditsWon(Money won, Money balance) {

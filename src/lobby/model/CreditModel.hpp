@@ -102,6 +102,8 @@ public:
 
     /// Takes the total bet from the balance.
     void betCurrent();
+    /// Gives the balance back what the last `betCurrent` took, once: the server refused the round it paid for.
+    void refundStake();
     /// Notes the win and the new balance that the server reported.
     void creditsWon(core::Money won, core::Money balance);
     /// Notes a round's reply, which is newer than any balance pushed before it; `credits` leave out the play's
@@ -149,6 +151,8 @@ private:
     std::optional<core::Money> _countTarget;
     /// The balance of the last reply, with its win, until a count or a set has taken it up.
     std::optional<core::Money> _unshownBalance;
+    /// What the last bet took, until it is given back.
+    core::Money _stake = 0;
     /// The running count, the whole win that it moves, and what runs after it.
     core::Subscription _count;
     core::Money _countedWin = 0;

@@ -2,9 +2,11 @@
 
 #include "core/CommandMap.hpp"
 #include "core/Logger.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
 #include "lobby/model/LobbyModel.hpp"
 #include "lobby/model/LobbyStateModel.hpp"
 #include "lobby/model/NotificationModel.hpp"
+#include "lobby/model/vo/Messages.hpp"
 #include "lobby/signal/SessionEvents.hpp"
 #include "net/command/Hello.hpp"
 #include "net/command/Login.hpp"
@@ -42,6 +44,8 @@ void SocketServiceConnectedCommand::execute() const {
         loginRequested.dispatch({.username = autoLogin->username, .password = autoLogin->password});
     else
         commands.execute<RevealStartScreenCommand>();
+    if (std::exchange(user.loginFailureOwed, false))
+        notifications.showNotificationMessage(locale.getMessage(lobby::LobbyMessageID::LOGIN_FAILED));
 }
 
 void SendDeviceInfoCommand::execute() const {

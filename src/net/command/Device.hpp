@@ -10,10 +10,11 @@ struct SocketServiceConnectedCommand {
     ISocketConnectionService& monitor;
     IServerRequestedActionsService& serverActions;
     const DeviceModel& device;
-    const UserModel& user;
+    UserModel& user;
     const lobby::LobbyModel& lobbyModel;
     const lobby::LobbyStateModel& lobbyState;
     lobby::NotificationModel& notifications;
+    const lobby::LobbyLocaleModel& locale;
     lobby::LoginRequested& loginRequested;
     lobby::FacebookLoginRequested& facebookLoginRequested;
 

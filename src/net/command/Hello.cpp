@@ -12,6 +12,7 @@
 #include "lobby/model/NotificationModel.hpp"
 #include "lobby/preloader/Preloader.hpp"
 #include "lobby/signal/Events.hpp"
+#include "net/model/UserModel.hpp"
 #include "net/service/HelloSocketService.hpp"
 #include "net/service/LoginService.hpp"
 #include "net/service/Pushes.hpp"
@@ -56,7 +57,9 @@ void HelloAvailableCommand::execute() const {
         return;
     }
     commands.execute<lobby::DropResumeOfferCommand>();
-    if (!lobbyModel.autoStart.empty())
+    // An account that may not stay logged in would be logged out at the game's first idle, after its init had gone out.
+    const bool mayStay = !user.switchers || user.switchers->canLogin;
+    if (!lobbyModel.autoStart.empty() && mayStay)
         startAutomatically(lobbyModel.autoStart);
 }
 

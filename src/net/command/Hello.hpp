@@ -22,6 +22,7 @@ struct HelloCommand {
 /// Shows the menu, and offers a broken game or starts the configured one. A running game is left alone.
 struct HelloAvailableCommand {
     const HelloVO& hello;
+    const UserModel& user;
     core::CommandMap& commands;
     const lobby::LobbyModel& lobbyModel;
     const lobby::LobbyStateModel& lobbyState;

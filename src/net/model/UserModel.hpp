@@ -23,6 +23,9 @@ public:
     /// The kind (a `LoginType`) of the automatic login, configured or social, that went out and has had no answer yet:
     /// one lost with its connection is sent again on the next. Empty when none is owed.
     std::string_view automaticLoginOwed;
+    /// A login lost with its connection more than once to a reply that could not be read: the next connection tells
+    /// the player that it failed, since the overlay of the lost one would hide the notice.
+    bool loginFailureOwed = false;
 
     const std::string& userType() const { return _userType; }
     /// Raises `LoginDataRecieved` every time.

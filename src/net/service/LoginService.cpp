@@ -18,6 +18,9 @@
 #include "net/service/SocketService.hpp"
 #include "social/model/vo/Facebook.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace korvane::net {
 
 namespace {
@@ -30,12 +33,23 @@ constexpr std::string_view GUEST_LOGIN_COMMAND = "/login-guest";
 constexpr std::string_view FACEBOOK_LOGIN_COMMAND = "/login-facebook";
 constexpr std::string_view LOGOUT_COMMAND = "/logout";
 
-/// A server need not echo the command of a login, so only what is plainly something else is passed over.
-bool isLoginReply(const Json& message) {
-    const auto cmd = commandOf(message);
-    return message.contains("success") || cmd.empty() || cmd == LOGIN_COMMAND || cmd == GUEST_LOGIN_COMMAND ||
-           cmd == FACEBOOK_LOGIN_COMMAND;
+/// The messages that a server may send at any time. One of them taken for a login's reply would fail a login that the
+/// real reply then lets in. Whatever else comes next is the login's reply, whatever its command, but for the replies to
+/// the client's other requests.
+constexpr std::array<std::string_view, 6> PUSHES{"/credit/changed",
+                                                 SocketActions::EMERGENCY_ACTION,
+                                                 SocketActions::CASINO_DISABLE,
+                                                 SocketActions::USER_ACTION,
+                                                 "/message",
+                                                 "/timeout/exit"};
+
+bool isLoginCommand(std::string_view cmd) {
+    return cmd == LOGIN_COMMAND || cmd == GUEST_LOGIN_COMMAND || cmd == FACEBOOK_LOGIN_COMMAND;
 }
+
+/// After this many connections lost to a login's reply that could not be read, the login counts as failed: the same
+/// reply would come again each time.
+constexpr int UNREADABLE_REPLIES_TOLERATED = 2;
 
 bool grantsRole(const Json& reply, std::string_view role) {
     return core::isTrueLike(core::at(reply, "success")) &&
@@ -56,7 +70,14 @@ LoginService::LoginService(ISocketService& socket, UserModel& user, const Device
                            lobby::LoginEnabled& loginEnabled, core::CommandMap& commands, core::Logger& logger)
     : _socket(socket), _user(user), _device(device), _lobbyBalance(lobbyBalance), _currency(currency),
       _notifications(notifications), _locale(locale), _application(application), _depositorLogin(depositorLogin),
-      _loginEnabled(loginEnabled), _commands(commands), _logger(logger), _reply(socket) {}
+      _loginEnabled(loginEnabled), _commands(commands), _logger(logger), _reply(socket) {
+    socket.written.add(_scope, [this](const std::string& cmd) {
+        if (_reply.waiting() && !isLoginCommand(cmd))
+            _otherRequests.insert(cmd);
+    });
+    socket.lineSkipped.add(_scope, [this] { _unreadReply = _unreadReply || _reply.waiting(); });
+    socket.connectionEnded.add(_scope, this, &LoginService::onConnectionEnded);
+}
 
 void LoginService::login() {
     send(LOGIN_COMMAND, LoginType::NORMAL_LOGIN, {{"username", _user.username}, {"password", _user.password}});
@@ -93,25 +114,51 @@ void LoginService::send(std::string_view cmd, std::string_view loginType, Json d
         loginType == LoginType::NORMAL_LOGIN ? currency.normalCurrencyEnabled : currency.facebookCurrencyEnabled;
     _requestedType = loginType;
     data["deviceToken"] = tokenOrNull(_device.deviceToken());
-    _reply.awaitMatching(cmd, isLoginReply, [this](const Json& reply) { onReply(reply); });
+    _otherRequests.clear();
+    _reply.awaitMatching(
+        cmd, [this](const Json& message) { return isLoginReply(message); },
+        [this](const Json& reply) { onReply(reply); });
     _socket.sendToServer({{"cmd", cmd}, {"data", std::move(data)}});
+}
+
+bool LoginService::isLoginReply(const Json& message) const {
+    const std::string_view cmd = commandOf(message);
+    return std::ranges::find(PUSHES, cmd) == PUSHES.end() && !_otherRequests.contains(std::string(cmd));
+}
+
+void LoginService::onConnectionEnded() {
+    if (!std::exchange(_unreadReply, false) || ++_unreadLosses < UNREADABLE_REPLIES_TOLERATED)
+        return;
+    _unreadLosses = 0;
+    _user.automaticLoginOwed = {};
+    _user.loginFailureOwed = true;
+    _logger.warn("The login's reply could not be read on {} connections in a row, so the login failed",
+                 UNREADABLE_REPLIES_TOLERATED);
 }
 
 void LoginService::onReply(const Json& reply) {
     _user.automaticLoginOwed = {};
+    _unreadReply = false;
+    _unreadLosses = 0;
     _logger.trace(fmt::format("===onDataReceived===  {}", core::isTrueLike(core::at(reply, "success"))));
     _logger.trace(core::maskedText(reply));
     _logger.trace("=======");
     const bool player = grantsRole(reply, "player");
-    const auto balance = core::asInteger(core::at(reply, "balance"));
-    if (player && balance) {
-        logInPlayer(reply, *balance);
+    const Json& balance = core::at(reply, "balance");
+    const auto amount = core::asMoney(balance);
+    const auto token = core::asText(core::at(reply, "userToken"));
+    if (player && amount && token && !token->empty()) {
+        logInPlayer(reply, *amount, *token);
         return;
     }
     _commands.execute<RevealStartScreenCommand>();
     if (player) {
-        // Let in, the player would be shown a balance that they do not have.
-        _logger.warn("The login reply's balance is not a whole number of minor units, so the login failed");
+        // Let in, the player would be shown a balance that they do not have, or be refused at the hello.
+        if (!amount)
+            _logger.warn("The login reply's balance is no amount of money, since {}, so the login failed",
+                         core::moneyFault(balance));
+        else
+            _logger.warn("The login reply has no user token, so the login failed");
         _notifications.showNotificationMessage(_locale.getMessage(lobby::LobbyMessageID::LOGIN_FAILED));
     } else if (grantsRole(reply, "depositor")) {
         // Nothing else follows such a login, so the form must not stay locked.
@@ -123,7 +170,7 @@ void LoginService::onReply(const Json& reply) {
         _notifications.showNotificationMessage(_locale.getMessage(lobby::LobbyMessageID::LOGIN_FAILED));
 }
 
-void LoginService::logInPlayer(const Json& reply, core::Money balance) {
+void LoginService::logInPlayer(const Json& reply, core::Money balance, const std::string& userToken) {
     _user.userVO = core::fromJson<UserVO>(core::at(reply, "user"));
     _user.loginType = _requestedType;
     if (_requestedType == LoginType::FACEBOOK_LOGIN) {
@@ -133,7 +180,7 @@ void LoginService::logInPlayer(const Json& reply, core::Money balance) {
         _user.username = _user.userVO->username;
     }
     _lobbyBalance.setBalance(balance);
-    _user.userToken = core::asText(core::at(reply, "userToken")).value_or("");
+    _user.userToken = userToken;
     _user.setUserType(lobby::UserType::PLAYER);
 }
 

@@ -2,6 +2,8 @@
 
 #include "net/service/Request.hpp"
 
+#include <set>
+
 namespace korvane::core {
 class CommandMap;
 class Logger;
@@ -52,7 +54,9 @@ public:
 private:
     void send(std::string_view cmd, std::string_view loginType, core::Json data);
     void onReply(const core::Json& reply);
-    void logInPlayer(const core::Json& reply, core::Money balance);
+    bool isLoginReply(const core::Json& message) const;
+    void onConnectionEnded();
+    void logInPlayer(const core::Json& reply, core::Money balance, const std::string& userToken);
 
     ISocketService& _socket;
     UserModel& _user;
@@ -68,6 +72,12 @@ private:
     core::Logger& _logger;
     std::string_view _requestedType;
     ReplyListener _reply;
+    /// The commands of the other requests sent while the reply is awaited: their replies are not the login's.
+    std::set<std::string> _otherRequests;
+    /// Whether a line was skipped while the reply was awaited, and on how many connections in a row that was lost.
+    bool _unreadReply = false;
+    int _unreadLosses = 0;
+    core::Scope _scope;
 };
 
 class ILogoutService {

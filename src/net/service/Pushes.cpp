@@ -1,6 +1,7 @@
 #include "net/service/Pushes.hpp"
 
 #include "core/Json.hpp"
+#include "core/Logger.hpp"
 #include "lobby/model/NotificationModel.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/model/vo/Vocabulary.hpp"
@@ -35,8 +36,12 @@ void BalanceSocketService::onMessage(const SocketDataReceivedVO& received) {
     const Json& message = *received.objectFromServer;
     if (commandOf(message) != CREDIT_CHANGED)
         return;
-    if (const auto balance = core::asInteger(core::at(message, "data.currentBalance")))
-        _newBalance.dispatch({.balance = *balance});
+    const Json& balance = core::at(message, "data.currentBalance");
+    if (const auto amount = core::asMoney(balance))
+        _newBalance.dispatch({.balance = *amount});
+    else if (!balance.is_null())
+        _logger.warn("A balance pushed by the server is passed over, since {}: {}", core::moneyFault(balance),
+                     core::jsonText(balance));
 }
 
 void ServerRequestedActionsService::init() {

@@ -3,6 +3,10 @@
 #include "core/Scope.hpp"
 #include "lobby/signal/SessionEvents.hpp"
 
+namespace korvane::core {
+class Logger;
+}
+
 namespace korvane::lobby {
 class NotificationModel;
 }
@@ -25,8 +29,8 @@ public:
 
 class BalanceSocketService final : public IBalanceSocketService {
 public:
-    BalanceSocketService(ISocketService& socket, lobby::NewBalanceReceived& newBalance)
-        : _socket(socket), _newBalance(newBalance) {}
+    BalanceSocketService(ISocketService& socket, lobby::NewBalanceReceived& newBalance, core::Logger& logger)
+        : _socket(socket), _newBalance(newBalance), _logger(logger) {}
 
     void init() override;
     void unInit() override { _scope.clear(); }
@@ -36,6 +40,7 @@ private:
 
     ISocketService& _socket;
     lobby::NewBalanceReceived& _newBalance;
+    core::Logger& _logger;
     core::Scope _scope;
 };
 

@@ -164,6 +164,7 @@ void SocketService::queueMessage(std::string_view line) {
             _logger.warn("Skipping a line while the reply to {} is awaited: {}", waiting, why);
         else
             _logger.debug("Skipping a line: {}", why);
+        lineSkipped.dispatch();
     };
     core::Json message;
     try {

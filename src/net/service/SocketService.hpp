@@ -38,6 +38,8 @@ public:
     core::Signal<std::string> written;
     /// No reply will come to what was written so far: the connection was lost, or closed by the client.
     core::Signal<> connectionEnded;
+    /// A line came that is no message, and was skipped: the reply it may have been is lost.
+    core::Signal<> lineSkipped;
     /// Counts only before the first `initializeService`.
     bool useSecureSocket = true;
 

@@ -2,6 +2,8 @@
 
 #include "core/Json.hpp"
 
+#include <fmt/core.h>
+
 namespace korvane::game {
 namespace {
 
@@ -25,9 +27,16 @@ const core::Json& requireList(const core::Json& reply, std::string_view path, st
 }
 
 core::Money requireAmount(const core::Json& reply, std::string_view path) {
-    const auto amount = core::asInteger(core::at(reply, path));
-    require(amount.has_value(), path);
-    return *amount;
+    const core::Json& value = core::at(reply, path);
+    if (const auto amount = core::asMoney(value))
+        return *amount;
+    throw BadReply(fmt::format("its \"{}\" is no amount of money: {}", path, core::moneyFault(value)));
+}
+
+std::int64_t requireWholeNumber(const core::Json& reply, std::string_view path) {
+    const auto number = core::asInteger(core::at(reply, path));
+    require(number.has_value(), path);
+    return *number;
 }
 
 } // namespace korvane::game

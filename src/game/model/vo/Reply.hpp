@@ -16,6 +16,9 @@ struct BadReply : std::runtime_error {
 
 const core::Json& requireObject(const core::Json& reply, std::string_view path);
 const core::Json& requireList(const core::Json& reply, std::string_view path, std::size_t minimumSize = 0);
+/// A balance or a win: see `core::asMoney`.
 core::Money requireAmount(const core::Json& reply, std::string_view path);
+/// A setting, such as a bet's limit, that may also come as a numeric text.
+std::int64_t requireWholeNumber(const core::Json& reply, std::string_view path);
 
 } // namespace korvane::game

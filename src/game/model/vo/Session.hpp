@@ -37,6 +37,10 @@ struct AbortGameVO {
     std::string reason;
     bool sendExitGame = true;
     std::string_view notice = lobby::LobbyMessageID::GAME_REPLY_UNUSABLE;
+    /// The server's own words, shown in place of the notice when there are any.
+    std::string noticeText;
+    /// Whether the client or the server is at fault, or the server has only said no, which is no error of either.
+    bool fault = true;
 };
 
 /// What makes the running game's pack unusable.

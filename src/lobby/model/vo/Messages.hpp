@@ -16,6 +16,7 @@ struct LobbyMessageID {
     static constexpr std::string_view PASSWORD_MISSING = "passwordMissing";
     static constexpr std::string_view OTHER_USER_LOG_IN = "otherUserLogIn";
     static constexpr std::string_view GAME_REPLY_UNUSABLE = "gameReplyUnusable";
+    static constexpr std::string_view ROUND_REFUSED = "roundRefused";
     static constexpr std::string_view POP_UP_CASHIER = "popUpCashierPin";
     static constexpr std::string_view FORCE_LOGOUT = "forceLogout";
     static constexpr std::string_view CONFIRM_DOWNLOAD = "downloadingGame";
