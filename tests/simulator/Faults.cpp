@@ -306,18 +306,23 @@ void Faults::strike() {
         void (Faults::*begin)();
     };
     constexpr Kind KINDS[] = {
-        {40, &Faults::delayReplies},      {15, &Faults::delayRequests},     {15, &Faults::splitReplies},
-        {5, &Faults::cutConnection},      {4, &Faults::loseReply},          {3, &Faults::loseRequest},
-        {2, &Faults::stopServer},         {2, &Faults::goOffline},          {3, &Faults::delayStore},
-        {2, &Faults::failDownload},       {40, &Faults::changeCredit},      {5, &Faults::turnSwitchOff},
-        {5, &Faults::repeatSwitch},       {1, &Faults::disableCasino},      {1, &Faults::disableGame},
-        {2, &Faults::forceLogout},        {6, &Faults::sendMessage},        {3, &Faults::timeOut},
-        {30, &Faults::stretchFrame},      {15, &Faults::minimise},          {1, &Faults::restartClient},
-        {15, &Faults::lieInWaitToCredit}, {5, &Faults::repeatPushes},       {2, &Faults::fillDisk},
-        {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},         {2, &Faults::damagePack},
-        {3, &Faults::loseStoreAnswer},    {2, &Faults::nameNoTransactions}, {2, &Faults::leaveAttemptsUnanswered},
-        {4, &Faults::repeatOldRound},     {1, &Faults::cutStartTransfers},  {3, &Faults::pushBrokenBalance},
-        {3, &Faults::answerUnderAnotherCommand},
+        {40, &Faults::delayReplies},      {15, &Faults::delayRequests},
+        {15, &Faults::splitReplies},      {5, &Faults::cutConnection},
+        {4, &Faults::loseReply},          {3, &Faults::loseRequest},
+        {2, &Faults::stopServer},         {2, &Faults::goOffline},
+        {3, &Faults::delayStore},         {2, &Faults::failDownload},
+        {40, &Faults::changeCredit},      {5, &Faults::turnSwitchOff},
+        {5, &Faults::repeatSwitch},       {1, &Faults::disableCasino},
+        {1, &Faults::disableGame},        {2, &Faults::forceLogout},
+        {6, &Faults::sendMessage},        {3, &Faults::timeOut},
+        {30, &Faults::stretchFrame},      {15, &Faults::minimise},
+        {1, &Faults::restartClient},      {15, &Faults::lieInWaitToCredit},
+        {5, &Faults::repeatPushes},       {2, &Faults::fillDisk},
+        {4, &Faults::dropNextReply},      {2, &Faults::fallSilent},
+        {2, &Faults::damagePack},         {3, &Faults::loseStoreAnswer},
+        {2, &Faults::nameNoTransactions}, {2, &Faults::leaveAttemptsUnanswered},
+        {4, &Faults::repeatOldRound},     {1, &Faults::cutStartTransfers},
+        {3, &Faults::pushBrokenBalance},  {3, &Faults::answerUnderAnotherCommand},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }

@@ -143,7 +143,9 @@ void PackCheck::inspect() {
         const platform::Path folder = _world.packFolder(game);
         if (!std::filesystem::exists(folder))
             _world.damagedPacks.erase(game);
-        if (!std::filesystem::exists(folder) || _world.damagedPacks.contains(game))
+        // An unusual pack's configuration differs from the store's by design.
+        if (!std::filesystem::exists(folder) || _world.damagedPacks.contains(game) ||
+            _world.unusualPacks.contains(game))
             continue;
         const Sizes found = sizesBelow(folder);
         for (const auto& [path, size] : whole) {
