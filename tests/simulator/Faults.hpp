@@ -51,6 +51,8 @@ private:
     void loseStoreAnswer();
     /// For a while the server's deposit replies say nothing of the transaction they answer.
     void nameNoTransactions();
+    /// A share and an invitation go out twice at once, so that the server refuses the second of each alike.
+    void refuseRewards();
     void failDownload();
 
     void changeCredit();
@@ -94,6 +96,8 @@ private:
     bool _repeatsOldRound = false;
     /// The replies to the last rounds of the game under way.
     std::deque<Json> _rounds;
+    /// The replies to the last purchases deposited, whose copies may come late.
+    std::deque<Json> _depositReplies;
     /// The command whose next reply is to be dropped, so that the calm after the storm is spared it.
     std::optional<std::string> _replyToDrop;
     /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.
