@@ -3,11 +3,13 @@
 #include "core/Json.hpp"
 #include "game/signal/CreditEvents.hpp"
 #include "lobby/model/GameListModel.hpp"
+#include "lobby/model/LobbyStateModel.hpp"
 #include "lobby/model/vo/LobbyScreenName.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/signal/SessionEvents.hpp"
 #include "platform/standIn/StandIns.hpp"
 #include "simulator/Samples.hpp"
+#include "social/service/SocialService.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -323,6 +325,7 @@ void Faults::strike() {
         {2, &Faults::nameNoTransactions}, {2, &Faults::leaveAttemptsUnanswered},
         {4, &Faults::repeatOldRound},     {1, &Faults::cutStartTransfers},
         {3, &Faults::pushBrokenBalance},  {3, &Faults::answerUnderAnotherCommand},
+        {2, &Faults::refuseRewards},
     };
     (this->*_chance.weighted(KINDS).begin)();
 }
@@ -384,8 +387,10 @@ void Faults::loseStoreAnswer() {
         billing.nextAnswers[operation] = Fate::Lost;
         return;
     }
-    billing.nextAnswers[operation] = Fate::Late;
-    lasting(fmt::format("the store answers the next {} late", name), LONGEST_ABSENCE, [this] {
+    // A consumption may also be carried out late, on whatever the store then holds of its product.
+    const bool runsLate = operation == Operation::Consume && _chance.oneIn(2);
+    billing.nextAnswers[operation] = runsLate ? Fate::RunLate : Fate::Late;
+    lasting(fmt::format("the store {} the next {} late", runsLate ? "runs" : "answers", name), LONGEST_ABSENCE, [this] {
         if (_world.running())
             _world.standIns().billing.sendLateAnswers();
     });
@@ -399,6 +404,18 @@ void Faults::nameNoTransactions() {
             data->erase("transactionId");
     });
     lasting("deposit replies name no transaction", LONGEST_ABSENCE, [this] { _unnamed = false; });
+}
+
+void Faults::refuseRewards() {
+    if (!_world.running() || !_world.get<lobby::LobbyStateModel>().playerLoggedIn)
+        return;
+    _world.journal.note("fault: rewards sent twice, the second refused");
+    auto& social = _world.get<social::SocialService>();
+    const core::Instant date = _world.wallClock.time;
+    for (int twice = 0; twice < 2; ++twice) {
+        social.postOnWallCreditUpdate(date);
+        social.inviteFriendsCreditUpdate(date);
+    }
 }
 
 void Faults::fallSilent() {
@@ -579,6 +596,12 @@ void Faults::onMessage(const Json& message) {
         if (_rounds.size() > ROUNDS_KEPT)
             _rounds.pop_front();
     }
+    constexpr std::size_t DEPOSITS_KEPT = 4;
+    if (net::commandOf(message) == DEPOSIT && core::has(message, "data.transactionId")) {
+        _depositReplies.push_back(message);
+        if (_depositReplies.size() > DEPOSITS_KEPT)
+            _depositReplies.pop_front();
+    }
     if (!_restartAfterDeposit || net::commandOf(message) != DEPOSIT)
         return;
     _restartAfterDeposit = false;
@@ -603,7 +626,7 @@ void Faults::onDownload() {
 }
 
 void Faults::meddleWithDeposit() {
-    switch (_chance.below(5)) {
+    switch (_chance.below(7)) {
     case 0:
         loseReply();
         break;
@@ -616,6 +639,24 @@ void Faults::meddleWithDeposit() {
         break;
     case 3:
         _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] { cutConnection(); }));
+        break;
+    case 4:
+        // The deposit or its reply is lost with the run, which ends before the purchase is let go.
+        if (_chance.oneIn(2))
+            _world.server.holdReplies();
+        else
+            _world.server.holdRequests();
+        _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] {
+            _world.journal.note("fault: client restarted with a deposit unanswered");
+            _world.server.dropConnection();
+            _world.relaunch();
+        }));
+        break;
+    case 5:
+        if (!_depositReplies.empty()) {
+            _world.journal.note("fault: an earlier deposit's reply comes again");
+            _world.server.precedeNext(std::string(DEPOSIT), _chance.among(_depositReplies));
+        }
         break;
     default:
         _restartAfterDeposit = true;

@@ -56,6 +56,8 @@ private:
     void loseStoreAnswer();
     /// For a while the server's deposit replies say nothing of the transaction they answer.
     void nameNoTransactions();
+    /// A share and an invitation go out twice at once, so that the server refuses the second of each alike.
+    void refuseRewards();
     void failDownload();
     /// A file of the lobby's start-up comes with its body cut short for a while, and the client starts again.
     void cutStartTransfers();
@@ -106,6 +108,8 @@ private:
     bool _answersUnderAnotherCommand = false;
     /// The replies to the last rounds of the game under way.
     std::deque<Json> _rounds;
+    /// The replies to the last purchases deposited, whose copies may come late.
+    std::deque<Json> _depositReplies;
     /// The command whose next reply is to be dropped, so that the calm after the storm is spared it.
     std::optional<std::string> _replyToDrop;
     /// The client restarts soon after the next reply to a deposit, before it has let the purchase go.

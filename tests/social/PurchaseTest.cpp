@@ -47,6 +47,17 @@ struct Purchases : SocialTest {
         EXPECT_THAT(billing().holdings(), IsEmpty());
     }
 
+    /// The store, set up quietly, finishes what is credited, and consumes it once the player opens it.
+    void expectCreditedBeforeTheStoreOpens(core::Money credited) {
+        run(COUNT_SECONDS);
+        EXPECT_EQ(server.balance(), START_BALANCE + credited);
+        EXPECT_FALSE(find("popUpShopCredits"));
+        for (const auto& holding : billing().holdings())
+            EXPECT_TRUE(holding.finished) << holding.purchase.transactionId;
+        raise<lobby::BuyCreditClicked>();
+        expectSettled(credited);
+    }
+
     bool stillWithTheStore() {
         const auto& held = billing().holdings();
         return held.size() == 1 && held[0].owned && !held[0].finished;
@@ -98,13 +109,14 @@ TEST_F(Purchases, PasswordPlayersCannotBuyAndAFailedSetUpIsTriedAgain) {
     EXPECT_THAT(asked, IsEmpty());
     raise<lobby::LogoutRequested>();
 
+    // The login sets the store up quietly, and the tap tries again.
     billing().failures[Step::SetUp] = {"3", "unavailable"};
     openStore();
     EXPECT_FALSE(find("popUpShopCredits"));
     billing().failures.clear();
     raise<lobby::BuyCreditClicked>();
     EXPECT_TRUE(find("popUpShopCredits"));
-    EXPECT_THAT(asked, ElementsAre(Step::SetUp, Step::SetUp, Step::Query));
+    EXPECT_THAT(asked, ElementsAre(Step::SetUp, Step::SetUp, Step::SetUp, Step::Query));
     EXPECT_THAT(log, HasSubstr("coins_1000k,android.test.purchased,"));
 }
 
@@ -286,16 +298,27 @@ TEST_P(RepeatedReply, LetsNoLaterPurchaseGoBeforeTheServerHasCreditedIt) {
 INSTANTIATE_TEST_SUITE_P(Purchases, RepeatedReply, testing::Bool(),
                          [](const auto& info) { return info.param ? "CreditingNothing" : "Crediting"; });
 
-/// Run on the sandbox, whose deposit replies name their transaction, and on a server whose replies name none.
-struct ReplyMatching : Purchases, testing::WithParamInterface<bool> {
+/// How the deposit replies name a transaction: as the sandbox does, not at all, or with an id of the server's own.
+enum class Naming { Named, Unnamed, ServersOwn };
+
+struct ReplyMatching : Purchases, testing::WithParamInterface<Naming> {
     static constexpr core::Money SHARE_CREDITS = 5'000;
+    static constexpr core::Money INVITATION_CREDITS = 10'000;
 
     void SetUp() override {
-        if (!namesTransactions())
+        if (GetParam() == Naming::Unnamed)
             server.alterReplies("/deposit-social", [](Json& reply) { reply["data"].erase("transactionId"); });
+        if (GetParam() == Naming::ServersOwn) {
+            server.alterReplies("/deposit-social", [this](Json& reply) {
+                reply["data"]["transactionId"] = "server-" + std::to_string(++_serversIds);
+            });
+        }
     }
 
-    bool namesTransactions() const { return GetParam(); }
+    bool namesTransactions() const { return GetParam() == Naming::Named; }
+
+private:
+    int _serversIds = 0;
 };
 
 // A share answered with nothing credited comes twice, behind a purchase sent again that the server has not read.
@@ -343,16 +366,82 @@ TEST_P(ReplyMatching, PurchasesSentAgainAfterARestartAreEachLetGoOnTheirOwnReply
     server.repeatNext("/deposit-social");
     // Told from the repeat by nothing, an unnamed second reply is passed over too: its purchase waits for the bound,
     // and goes again on the next connection.
-    if (!namesTransactions())
+    // The server's own ids tell the second reply from the first's repeat.
+    if (GetParam() == Naming::Unnamed)
         expectWarning("No reply to /deposit-social came within");
     openStore();
     run(get<lobby::LobbyModel>().serverConfig.replyTimeout + 1);
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
-    EXPECT_EQ(deposits().size(), namesTransactions() ? 4u : 5u);
+    EXPECT_EQ(deposits().size(), GetParam() == Naming::Unnamed ? 5u : 4u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Purchases, ReplyMatching, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Named" : "Unnamed"; });
+// Each purchase goes out once and is let go on its reply, with the connection kept: with the server's own ids too,
+// which name none of the client's purchases.
+TEST_P(ReplyMatching, EachPurchaseIsLetGoOnItsReplyOnOneConnection) {
+    openStore();
+    buy(SMALL);
+    buy(LARGE);
+    run(get<lobby::Config>().replyTimeout + 1);
+    expectSettled(SMALL_CREDITS + LARGE_CREDITS);
+    EXPECT_EQ(deposits().size(), 2u);
+    EXPECT_EQ(server.requestsOf("/hello").size(), 1u);
+}
+
+// A share and an invitation refused alike get the same reply, which is no repeat: the purchase behind them is let go
+// on its own reply, and nothing waits out the bound.
+TEST_P(ReplyMatching, RewardsRefusedAlikeAreEachAnswered) {
+    logInWithFacebook();
+    raise<lobby::BuyCreditClicked>();
+    auto& social = get<social::SocialService>();
+    const auto& credits = record<lobby::SocialCreditObjectReceived>();
+    for (int round = 0; round < 2; ++round) {
+        social.postOnWallCreditUpdate(wallClock.time);
+        social.inviteFriendsCreditUpdate(wallClock.time);
+    }
+    buy(SMALL);
+    run(get<lobby::Config>().replyTimeout + 1);
+    expectSettled(SHARE_CREDITS + INVITATION_CREDITS + SMALL_CREDITS);
+    EXPECT_EQ(credits.size(), 5u);
+    EXPECT_EQ(server.requestsOf("/hello").size(), 1u);
+}
+
+std::string namingName(const testing::TestParamInfo<Naming>& info) {
+    constexpr std::array NAMES{"Named", "Unnamed", "ServersOwn"};
+    return NAMES.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, ReplyMatching, testing::Values(Naming::Named, Naming::Unnamed, Naming::ServersOwn),
+                         namingName);
+
+// Once the server has named a transaction, a reply with a credit and no name is a share's, even where the reply to the
+// purchase ahead of it has gone missing.
+TEST_F(Purchases, AnUnnamedCreditIsNotTakenForAPurchaseOnceTransactionsAreNamed) {
+    expectWarning("No reply to /deposit-social came within");
+    logInWithFacebook();
+    raise<lobby::BuyCreditClicked>();
+    buy(SMALL);
+    server.alterNextReply("/deposit-social", [](Json& reply) { reply = nullptr; });
+    buy(LARGE);
+    raise<lobby::ShareOnWallClicked>();
+    ASSERT_EQ(deposits().size(), 3u);
+    EXPECT_TRUE(stillWithTheStore());
+
+    run(get<lobby::Config>().replyTimeout + 1);
+    expectSettled(SMALL_CREDITS + LARGE_CREDITS + ReplyMatching::SHARE_CREDITS);
+}
+
+// What a server did on one connection says nothing of the next: one that has stopped naming transactions has its
+// unnamed replies taken in order at once.
+TEST_F(Purchases, TransactionsNamedOnAnEarlierConnectionAskNothingOfTheNext) {
+    openStore();
+    buy(SMALL);
+    server.dropConnection();
+    reconnect();
+    server.alterReplies("/deposit-social", [](Json& reply) { reply["data"].erase("transactionId"); });
+    buy(LARGE);
+    expectSettled(SMALL_CREDITS + LARGE_CREDITS);
+    EXPECT_EQ(deposits().size(), 2u);
+}
 
 // An earlier purchase's reply comes again after another's, while the next purchase is unread.
 TEST_F(Purchases, AnEarlierReplyThatComesAgainLetsNoOtherPurchaseGo) {
@@ -440,6 +529,68 @@ TEST_F(Purchases, ALateListingConsumesNothingThatIsUncredited) {
     EXPECT_TRUE(stillWithTheStore());
     server.releaseRequests();
     expectSettled(2 * SMALL_CREDITS);
+}
+
+// The store carries out a consumption long after its bound. Until it has, no second one goes out, which would take the
+// package bought again meanwhile before the server has credited it.
+TEST_F(Purchases, AConsumptionThatTheStoreRunsLateIsNeverSentAgain) {
+    openStore();
+    const auto& asked = record(billing().asked);
+    billing().nextAnswers[Step::Consume] = Fate::RunLate;
+    buy(SMALL);
+    run(3 * (get<lobby::Config>().storeAnswerTimeout + 1));
+    EXPECT_EQ(std::ranges::count(asked, Step::Consume), 1);
+
+    server.holdRequests();
+    order(SMALL);
+    billing().sendLateAnswers();
+    settle();
+    order(SMALL);
+    run(1);
+    for (const auto& holding : billing().holdings()) {
+        EXPECT_TRUE(holding.owned || server.sandbox().credited(holding.purchase.transactionId))
+            << holding.purchase.transactionId;
+    }
+    server.releaseRequests();
+    expectSettled(2 * SMALL_CREDITS);
+}
+
+// Its reply was lost with the run. The store holds it, and after the restart a player who never opens the store logs in
+// first; the ledger knows it is not theirs, and its buyer has it at the next login. The ledger's file also holds an
+// entry that cannot be read, which costs nothing more.
+TEST_F(Purchases, OneSentButUnconfirmedGoesToItsBuyerAfterARestart) {
+    openStore();
+    server.holdReplies();
+    buy(SMALL);
+    quit();
+    server.dropConnection();
+    const auto ledgerFile = files.storageRoot() / "openPurchases.json";
+    Json ledger = core::parseJson(files.read(ledgerFile));
+    ASSERT_EQ(ledger["purchases"].size(), 1u);
+    ledger["purchases"].push_back(42);
+    files.write(ledgerFile, core::jsonText(ledger));
+
+    expectWarning("An open purchase kept on the device cannot be read");
+    server.requests.clear();
+    logInWithFacebook();
+    EXPECT_THAT(deposits(), IsEmpty());
+    raise<lobby::LogoutRequested>();
+    logInAsGuest();
+    expectCreditedBeforeTheStoreOpens(SMALL_CREDITS);
+    EXPECT_EQ(deposits().size(), 1u);
+}
+
+// The run ended before the store reported the purchase, which then reaches the server at the next login, though the
+// player never opens the store.
+TEST_F(Purchases, OneTheStoreHoldsUnreportedIsCreditedAtTheNextLogin) {
+    openStore();
+    billing().answers.hold();
+    order(SMALL);
+    quit();
+    server.requests.clear();
+    logInAsGuest();
+    expectCreditedBeforeTheStoreOpens(SMALL_CREDITS);
+    EXPECT_EQ(deposits().size(), 1u);
 }
 
 TEST_F(Purchases, OneThatIsRefusedStaysWithTheStoreUntilTheNextRun) {
@@ -576,6 +727,8 @@ TEST_F(Purchases, AStoreThatListsNothingIsAskedForSixProductsAndIsHeardUntilItIs
 }
 
 TEST_F(Purchases, TheStoresOwnPagesWaitForItsSetUpAndCreditNothing) {
+    launch();
+    billing().answers.hold();
     logInAsGuest();
     auto& service = get<social::InAppBillingService>();
     auto& asked = record(billing().asked);
@@ -591,6 +744,7 @@ TEST_F(Purchases, TheStoresOwnPagesWaitForItsSetUpAndCreditNothing) {
     EXPECT_THAT(asked, IsEmpty());
     EXPECT_EQ(service.applicationReceipt(), "");
 
+    billing().answers.release();
     raise<lobby::BuyCreditClicked>();
     asked.clear();
     openTheStoresOwnPages();

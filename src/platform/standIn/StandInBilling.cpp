@@ -10,9 +10,6 @@
 
 namespace korvane::platform {
 
-BOOST_DESCRIBE_STRUCT(Purchase, (),
-                      (productId, transactionId, transactionReceipt, transactionTimestamp, originalMessage, signature,
-                       transactionState))
 BOOST_DESCRIBE_STRUCT(StandInBilling::Holding, (), (purchase, finished, owned))
 
 namespace {
@@ -121,7 +118,18 @@ bool StandInBilling::listPurchases() {
 void StandInBilling::consume(const PurchaseRequest& request) {
     if (fails(Operation::Consume, consumeFailed))
         return;
-    Holding* holding = owned(request.productId);
+    if (_fate == Fate::RunLate) {
+        _late.push_back([this, productId = request.productId] {
+            _fate.reset();
+            consumeNow(productId);
+        });
+        return;
+    }
+    consumeNow(request.productId);
+}
+
+void StandInBilling::consumeNow(const std::string& productId) {
+    Holding* holding = owned(productId);
     if (!holding) {
         report(consumeFailed, {.message = "not owned"});
         return;

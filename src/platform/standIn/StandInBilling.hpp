@@ -21,8 +21,9 @@ public:
     enum class Operation { SetUp, Query, Buy, Finish, List, Consume, ProductView, Restore, Refresh };
 
     /// What becomes of the answers to one call: they are lost, or they wait for `sendLateAnswers`, so that the
-    /// answers after them overtake them. The call itself does what it does.
-    enum class Fate { Lost, Late };
+    /// answers after them overtake them. The call itself does what it does, except a consumption whose fate is
+    /// `RunLate`: the store carries it out, whatever it then finds, only when the late answers are sent.
+    enum class Fate { Lost, Late, RunLate };
 
     struct Holding {
         Purchase purchase;
@@ -75,6 +76,7 @@ private:
     bool fails(Operation operation, core::Signal<BillingError>& failed);
     void begin(Operation operation);
     Holding* owned(const std::string& productId);
+    void consumeNow(const std::string& productId);
     void save();
 
     template <class... Values>
@@ -82,7 +84,7 @@ private:
         std::function<void()> answer = [&signal, values...] { signal.dispatch(values...); };
         if (!_fate)
             answers.post(std::move(answer));
-        else if (*_fate == Fate::Late)
+        else if (*_fate != Fate::Lost)
             _late.push_back(std::move(answer));
     }
 

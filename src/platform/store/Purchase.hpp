@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "core/Record.hpp"
 
 namespace korvane::platform {
 
@@ -15,5 +14,8 @@ struct Purchase {
     std::string signature;
     std::string transactionState;
 };
+BOOST_DESCRIBE_STRUCT(Purchase, (),
+                      (productId, transactionId, transactionReceipt, transactionTimestamp, originalMessage, signature,
+                       transactionState))
 
 } // namespace korvane::platform

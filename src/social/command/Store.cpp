@@ -2,6 +2,8 @@
 
 #include "core/Logger.hpp"
 #include "lobby/model/NotificationModel.hpp"
+#include "net/model/UserModel.hpp"
+#include "net/model/vo/Vocabulary.hpp"
 #include "social/service/InAppBillingService.hpp"
 #include "social/service/SocialService.hpp"
 
@@ -39,6 +41,8 @@ void InAppPurchaseFinishedCommand::execute() const {
 
 void DepositWaitingPurchasesCommand::execute() const {
     social.depositWaitingPurchases();
+    if (user.loginType != net::LoginType::NORMAL_LOGIN)
+        billing.deliverUnfinished();
 }
 
 void RestoreInAppPurchaseCommand::execute() const {

@@ -42,9 +42,13 @@ struct InAppPurchaseFinishedCommand {
     void execute() const;
 };
 
-/// At a hello reply, ahead of any game, so that the game starts with the credit.
+/// At a hello reply, ahead of any game, so that the game starts with the credit. What the store holds unfinished is
+/// handed on too, whether or not the player opens the store in this run; only players who can buy have the store set
+/// up for it.
 struct DepositWaitingPurchasesCommand {
     SocialService& social;
+    InAppBillingService& billing;
+    const net::UserModel& user;
 
     void execute() const;
 };

@@ -1,6 +1,7 @@
 #include "social/model/PurchaseLedger.hpp"
 
-#include "core/Json.hpp"
+#include "core/JsonMapping.hpp"
+#include "core/Logger.hpp"
 #include "net/model/UserModel.hpp"
 #include "net/model/vo/Vocabulary.hpp"
 #include "platform/storage/SharedObjects.hpp"
@@ -10,9 +11,49 @@
 
 namespace korvane::social {
 
+namespace {
+
+/// How an open purchase is kept on the device. Whether it was sent is not: after a restart, it is sent again.
+struct StoredEntry {
+    platform::Purchase purchase;
+    std::optional<std::string> buyer;
+};
+BOOST_DESCRIBE_STRUCT(StoredEntry, (), (purchase, buyer))
+
+constexpr std::string_view OPEN_KEY = "purchases";
+
+} // namespace
+
 PurchaseLedger::PurchaseLedger(const net::UserModel& user, const FacebookModel& facebook,
-                               platform::SharedObjects& objects)
-    : _user(user), _facebook(facebook), _confirmedIds(objects.open("confirmedPurchases")) {}
+                               platform::SharedObjects& objects, core::Logger& logger)
+    : _user(user), _facebook(facebook), _confirmedIds(objects.open("confirmedPurchases")),
+      _openStored(objects.open("openPurchases")) {
+    load(logger);
+}
+
+void PurchaseLedger::load(core::Logger& logger) {
+    const core::Json& stored = core::at(_openStored.data(), OPEN_KEY);
+    if (!stored.is_array())
+        return;
+    for (const core::Json& item : stored) {
+        StoredEntry entry;
+        if (!item.is_object() || !core::fill(entry, item) || entry.purchase.transactionId.empty()) {
+            logger.warn("An open purchase kept on the device cannot be read and is passed over: {}",
+                        core::jsonText(core::at(item, "purchase.transactionId")));
+            continue;
+        }
+        // A run that ended between saving the confirmation and this ledger left the entry behind.
+        if (!isOpen(entry.purchase.transactionId) && !isConfirmed(entry.purchase.transactionId))
+            _open.push_back({.purchase = std::move(entry.purchase), .buyer = std::move(entry.buyer)});
+    }
+}
+
+void PurchaseLedger::save() {
+    core::Json stored = core::Json::array();
+    for (const Entry& entry : _open)
+        stored.push_back(core::toJson(StoredEntry{.purchase = entry.purchase, .buyer = entry.buyer}));
+    _openStored.set(OPEN_KEY, std::move(stored));
+}
 
 void PurchaseLedger::noteOrder(const std::string& productId) {
     _orderedBy[productId] = player();
@@ -40,6 +81,7 @@ void PurchaseLedger::open(const platform::Purchase& purchase) {
         return;
     const auto order = _orderedBy.find(purchase.productId);
     _open.push_back({.purchase = purchase, .buyer = order != _orderedBy.end() ? order->second : _setUpBy});
+    save();
 }
 
 std::vector<std::string> PurchaseLedger::openIds() const {
@@ -65,6 +107,7 @@ void PurchaseLedger::confirm(const std::string& transactionId) {
     _open.erase(entry);
     // Should the disk refuse, finishing the purchase is still what best prevents a repeat.
     _confirmedIds.set(purchase.transactionId, true);
+    save();
     confirmed.dispatch(purchase);
 }
 

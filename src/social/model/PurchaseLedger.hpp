@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+namespace korvane::core {
+class Logger;
+}
+
 namespace korvane::net {
 class UserModel;
 }
@@ -22,11 +26,13 @@ class FacebookModel;
 
 /// Follows each paid purchase until the server has credited it, so that it is credited once.
 ///
-/// Until then the store keeps the purchase, and reports it again after a restart. From then on its id is saved on the
-/// device, and it is never deposited again.
+/// Until then the store keeps the purchase, and the ledger keeps it with its buyer on the device, so that after a
+/// restart it is sent again for the same player. From then on its id is saved on the device, and it is never deposited
+/// again.
 class PurchaseLedger {
 public:
-    PurchaseLedger(const net::UserModel& user, const FacebookModel& facebook, platform::SharedObjects& objects);
+    PurchaseLedger(const net::UserModel& user, const FacebookModel& facebook, platform::SharedObjects& objects,
+                   core::Logger& logger);
 
     /// The server has credited it, and its id is saved: the store may let it go.
     core::Signal<platform::Purchase> confirmed;
@@ -63,10 +69,14 @@ private:
     /// What tells the player who is logged in from any other.
     std::optional<std::string> player() const;
     std::vector<Entry>::iterator find(const std::string& transactionId);
+    /// Takes up what an earlier run left open, passing over an entry that cannot be read.
+    void load(core::Logger& logger);
+    void save();
 
     const net::UserModel& _user;
     const FacebookModel& _facebook;
     platform::SharedObject& _confirmedIds;
+    platform::SharedObject& _openStored;
     std::vector<Entry> _open;
     std::map<std::string, std::optional<std::string>> _orderedBy;
     std::optional<std::string> _setUpBy;

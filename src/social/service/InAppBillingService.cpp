@@ -54,6 +54,18 @@ InAppBillingService::InAppBillingService(platform::Billing& store, const Config&
       _logger(logger), _setupSuccess(setupSuccess), _purchaseFinished(purchaseFinished) {}
 
 void InAppBillingService::init() {
+    _showsProducts = true;
+    setUp();
+}
+
+void InAppBillingService::deliverUnfinished() {
+    if (isSetup)
+        finishPendingPurchases();
+    else if (isSupported())
+        setUp();
+}
+
+void InAppBillingService::setUp() {
     if (!isSupported() || isSetup) {
         _logger.debug("Billing is {}", isSetup ? "set up already" : "not supported");
         return;
@@ -82,7 +94,7 @@ void InAppBillingService::dispose() {
 void InAppBillingService::listen() {
     _listeners.clear();
     _listingsAwaited = 0;
-    _consuming = false;
+    _consuming.reset();
     _store.setUpSucceeded.add(_listeners, this, &InAppBillingService::onSetUp);
     _store.productsLoaded.add(_listeners, this, &InAppBillingService::onProductsLoaded);
     _store.purchasesUpdated.add(_listeners, this, &InAppBillingService::onPurchasesUpdated);
@@ -97,6 +109,8 @@ void InAppBillingService::listen() {
         _listingsAwaited = std::max(_listingsAwaited - 1, 0);
         boundAnswers();
     });
+    // A set-up that failed shows nothing when a later one, asked for quietly, succeeds.
+    _store.setUpFailed.add(_listeners, [this](const BillingError&) { _showsProducts = false; });
     _store.noted.add(_listeners, [this](const std::string& note) { _logger.debug("{}", note); });
     _ledger.confirmed.add(_listeners, this, &InAppBillingService::release);
 
@@ -117,7 +131,8 @@ void InAppBillingService::onSetUp() {
     _logger.debug("setup success");
     _logger.debug("can make payments: {}", _store.canMakePayments());
     isSetup = true;
-    _setupSuccess.dispatch();
+    if (std::exchange(_showsProducts, false))
+        _setupSuccess.dispatch();
 }
 
 void InAppBillingService::getProducts() {
@@ -144,6 +159,8 @@ void InAppBillingService::onProductsLoaded(const std::vector<Product>& products)
         onSale.push_back({.id = product.id, .price = product.price, .currencyCode = product.currencyCode});
     }
     _model.setProducts(std::move(onSale));
+    if (std::exchange(_passOnLoad, false))
+        getPurchases();
 }
 
 void InAppBillingService::makePurchaseByProductId(const std::string& productId) {
@@ -217,6 +234,8 @@ void InAppBillingService::onPurchasesListed(const std::vector<Purchase>& purchas
     // An answer that comes after its bound, or that nothing asked for, is heard as well: whatever it shows is no newer
     // than what the store holds, and a consumption is checked against that.
     _listingsAwaited = std::max(_listingsAwaited - 1, 0);
+    if (_consuming && showsConsumed(purchases))
+        _consuming.reset();
     boundAnswers();
     for (const Purchase& purchase : purchases) {
         log(purchase);
@@ -225,14 +244,25 @@ void InAppBillingService::onPurchasesListed(const std::vector<Purchase>& purchas
     }
     if (_listingsAwaited > 0 || _consuming)
         return;
+    // A store set up quietly at a login knows no product yet: the pass is taken up again once they are loaded.
+    _passOnLoad = _products.empty() && !purchases.empty();
     for (const Purchase& purchase : purchases) {
         const auto product = std::ranges::find(_products, purchase.productId, &Product::id);
         if (product != _products.end() && product->type == Product::ONE_TIME &&
             !holdsUncredited(product->id, purchases)) {
-            consumePurchase(*product);
+            consume(*product, purchase.transactionId);
             return;
         }
     }
+}
+
+/// A listing that came late, asked before the consumption but after the purchase, shows the purchase too, and so ends
+/// nothing.
+bool InAppBillingService::showsConsumed(const std::vector<Purchase>& listed) const {
+    return std::ranges::none_of(listed, [&](const Purchase& purchase) {
+        return _consuming->transactionId.empty() ? purchase.productId == _consuming->productId
+                                                 : purchase.transactionId == _consuming->transactionId;
+    });
 }
 
 /// A listing that came late may show a purchase that has since been consumed, while the store holds a new one of that
@@ -250,19 +280,27 @@ bool InAppBillingService::holdsUncredited(const std::string& productId, const st
 }
 
 void InAppBillingService::consumePurchase(const Product& product) {
-    if (!isSetup)
+    consume(product, {});
+}
+
+void InAppBillingService::consume(const Product& product, std::string transactionId) {
+    if (!isSetup || _consuming)
         return;
-    _consuming = true;
+    _consuming = Consumption{.productId = product.id, .transactionId = std::move(transactionId)};
     boundAnswers();
     _store.consume({.productId = idToConsume(product)});
 }
 
+/// The store's answers name no purchase, and one may come after its bound, when a later consumption is under way:
+/// so a success ends the consumption only once the listing that starts the next pass shows its purchase gone. The
+/// passes go on until one finds nothing to consume.
 void InAppBillingService::onConsumeEnded(bool consumed) {
-    _consuming = false;
-    boundAnswers();
-    // The passes go on until one finds nothing to consume.
-    if (consumed)
+    if (consumed) {
         getPurchases();
+        return;
+    }
+    _consuming.reset();
+    boundAnswers();
 }
 
 void InAppBillingService::boundAnswers() {
@@ -273,7 +311,6 @@ void InAppBillingService::boundAnswers() {
     _bound = _timers.after(_listeners, _config.storeAnswerTimeout * MILLISECONDS, [this] {
         _logger.debug("The store did not answer within {} s: it is asked again", _config.storeAnswerTimeout);
         _listingsAwaited = 0;
-        _consuming = false;
         getPurchases();
     });
 }

@@ -35,7 +35,10 @@ public:
     bool isSetup = false;
 
     bool isSupported() const { return _store.supported(); }
+    /// Sets up the store, whose products are then loaded and shown.
     void init();
+    /// Hands on what the store holds unfinished, setting it up first without showing anything if it is not yet.
+    void deliverUnfinished();
     void dispose();
 
     // All that follows does nothing until the store is set up.
@@ -58,10 +61,17 @@ public:
     /// Credits come from the server alone, so there is nothing to deliver.
     void deliverPurchase() {}
 
-    /// From a listing or a consumption until its answer, or until its bound.
-    bool awaitsStore() const { return _listingsAwaited > 0 || _consuming; }
+    /// From a listing until its answer or its bound, and from a consumption until it is known to have ended.
+    bool awaitsStore() const { return _listingsAwaited > 0 || _consuming.has_value(); }
 
 private:
+    /// A consumption under way: the purchase that it is for, when it was chosen from a listing.
+    struct Consumption {
+        std::string productId;
+        std::string transactionId;
+    };
+
+    void setUp();
     void listen();
     void logFailure(core::Signal<platform::BillingError>& failure, std::string_view heading);
     void query(const std::vector<std::string>& productIds);
@@ -70,7 +80,10 @@ private:
     void onPurchasesUpdated(const platform::PurchaseUpdate& update);
     void onPurchaseFailed(const platform::PurchaseUpdate& update);
     void onPurchasesListed(const std::vector<platform::Purchase>& purchases);
+    void consume(const platform::Product& product, std::string transactionId);
     void onConsumeEnded(bool consumed);
+    /// Whether the listing shows that the store has carried out the consumption under way.
+    bool showsConsumed(const std::vector<platform::Purchase>& listed) const;
     /// Bounds the answers awaited from now on, or ends the bound once none is awaited.
     void boundAnswers();
     /// Whether the store holds a purchase of the product, paid for and not yet credited.
@@ -95,10 +108,16 @@ private:
     std::vector<platform::Product> _products;
     /// The store consumes by product, so a consumption is chosen only once every listing asked has been answered and
     /// no consumption is under way: a listing asked before a consumption may show a purchase that has since been
-    /// consumed, while the store holds a new one of that product. An answer that has not come within the bound is
-    /// given up, and the store is asked again.
+    /// consumed, while the store holds a new one of that product. A listing that has not come within the bound is
+    /// given up, and the store is asked again. A consumption is never given up, since the store may carry it out
+    /// after its bound and consume a purchase bought in the meantime: it ends with its answer, or with a listing that
+    /// no longer shows its purchase.
     int _listingsAwaited = 0;
-    bool _consuming = false;
+    std::optional<Consumption> _consuming;
+    /// The set-up was asked for by the player, who is then shown the products.
+    bool _showsProducts = false;
+    /// A listing came before any product was loaded, and consumed nothing.
+    bool _passOnLoad = false;
     core::Subscription _bound;
     core::Scope _listeners;
 };

@@ -74,6 +74,8 @@ void SocialService::depositPurchase(const std::string& transactionId, bool close
                                            {"originalMessage", purchase->originalMessage},
                                            {"signature", purchase->signature}}));
     _deposits.back() = {.purchase = purchase, .closesBoxes = closesBoxes};
+    // Written, it was awaited as a reward's until now.
+    awaitDeposit();
 }
 
 void SocialService::depositReward(std::string_view kind, core::Instant date) {
@@ -87,16 +89,21 @@ void SocialService::onWritten(const std::string& cmd) {
         _deposits.emplace_back();
         awaitDeposit();
     } else if (cmd == SCORES_COMMAND) {
-        _scoresReply.await(SCORES_COMMAND, [this](const Json& reply) { onScoresReply(reply); });
+        // Nothing waits for the scores, so a server slow to send them ends no connection.
+        _scoresReply.await(
+            SCORES_COMMAND, [this](const Json& reply) { onScoresReply(reply); }, net::Awaited::No);
     }
 }
 
-/// Once every deposit has its reply, a reply that comes all the same is still heard, so that one after it is compared
-/// with it.
+/// Only a purchase's reply is awaited: nothing waits for a share's or an invitation's, so a server slow to answer
+/// one ends no connection. Once every purchase has its reply, a reply that comes all the same is still heard, so that
+/// one after it is compared with it.
 void SocialService::awaitDeposit() {
+    const bool purchaseOwed =
+        std::ranges::any_of(_deposits, [](const Deposit& deposit) { return deposit.purchase.has_value(); });
     _depositReply.await(
         DEPOSIT_COMMAND, [this](const Json& reply) { onDepositReply(reply); },
-        _deposits.empty() ? net::Awaited::No : net::Awaited::Yes);
+        purchaseOwed ? net::Awaited::Yes : net::Awaited::No);
 }
 
 void SocialService::onDepositReply(const Json& reply) {
@@ -128,19 +135,35 @@ std::optional<std::size_t> SocialService::answered(const Json& reply) {
     const bool heardJustNow = text == _lastReply;
     _lastReply = std::move(text);
 
-    // A reply that names its transaction answers that purchase, or none: one that came twice finds it answered.
+    // A reply that names a purchase of this client's answers that purchase, or none: one that came twice finds it
+    // answered or confirmed. A name that is none of them is the server's own, and tells nothing.
     if (const auto named = core::asText(core::at(reply, "data.transactionId"))) {
         const auto found = std::ranges::find_if(_deposits, [&](const Deposit& deposit) {
             return deposit.purchase && deposit.purchase->transactionId == *named;
         });
-        return found != _deposits.end() ? std::optional(found - _deposits.begin()) : std::nullopt;
+        if (found != _deposits.end()) {
+            _namesTransactions = true;
+            return found - _deposits.begin();
+        }
+        if (_ledger.isOpen(*named) || _ledger.isConfirmed(*named)) {
+            _namesTransactions = true;
+            return std::nullopt;
+        }
     }
-    // Otherwise a reply that says just what the last one said is taken for that one again, whatever it credits. Were
-    // it taken for the next deposit's, that purchase might be let go before the server has read it; passed over, a
-    // reply that was in fact its own leaves the purchase to be sent again on the next connection.
-    if (heardJustNow || _deposits.empty())
-        return std::nullopt;
-    return 0;
+    // Otherwise the reply is matched in order. A share and an invitation refused alike get the same reply, so only
+    // ahead of a purchase is a reply that says just what the last one said taken for that one again, whatever it
+    // credits: were it taken for the purchase's, the purchase might be let go before the server has read it; passed
+    // over, a reply that was in fact its own leaves the purchase to be sent again on the next connection. On a
+    // connection whose server names the transactions it credits, a credit with no name is a reward's.
+    const bool credits = core::at(reply, "data.creditChanged").is_object();
+    for (std::size_t index = 0; index < _deposits.size(); ++index) {
+        if (!_deposits[index].purchase)
+            return index;
+        if (credits && _namesTransactions)
+            continue;
+        return heardJustNow ? std::nullopt : std::optional(index);
+    }
+    return std::nullopt;
 }
 
 void SocialService::settle(const platform::Purchase& purchase, bool credited) {
@@ -159,6 +182,8 @@ void SocialService::onScoresReply(const Json& reply) {
 
 void SocialService::stopWaiting() {
     _lastReply.clear();
+    // The next connection may reach a server that names no transaction.
+    _namesTransactions = false;
     for (const Deposit& deposit : std::exchange(_deposits, {})) {
         if (deposit.purchase)
             _ledger.sendAgain(deposit.purchase->transactionId);

@@ -27,10 +27,11 @@ public:
     /// Sends the player's purchases that are unsent, or whose reply was lost. Their replies close no box.
     void depositWaitingPurchases();
 
-    /// Neither is ever repeated.
+    /// Neither is ever repeated, and nothing waits for their replies.
     void postOnWallCreditUpdate(core::Instant date);
     void inviteFriendsCreditUpdate(core::Instant date);
 
+    /// Nothing waits for the reply.
     void getScores(const SharedFriends& friends);
 
     /// From the first deposit on a connection to its end.
@@ -66,6 +67,8 @@ private:
     std::deque<Deposit> _deposits;
     /// The last deposit reply heard on this connection, as text.
     std::string _lastReply;
+    /// A deposit reply on this connection has named a purchase of this client's.
+    bool _namesTransactions = false;
     net::ReplyListener _depositReply;
     net::ReplyListener _scoresReply;
     core::Scope _scope;

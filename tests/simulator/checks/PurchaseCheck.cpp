@@ -34,9 +34,12 @@ void PurchaseCheck::listenToClient() {
     _client.clear();
     _setUpBy.reset();
     _ordered = false;
-    // What the store kept is known again only once it is set up.
-    for (auto& [id, followed] : _followed)
-        followed.buyer.reset();
+    // The client keeps each purchase's buyer on its disk. One that it may not have kept goes to whoever sets up the
+    // store, or to its buyer, so it is judged no more.
+    for (auto& [id, followed] : _followed) {
+        if (followed.mayBeUnkept)
+            followed.buyer.reset();
+    }
     _world.standIns().billing.asked.add(_client, this, &PurchaseCheck::onAsked);
     _world.get<lobby::SocketServiceConnected>().add(_client, [this] {
         ++_connections;
@@ -50,8 +53,10 @@ void PurchaseCheck::onAsked(Operation operation) {
         _ordered = true;
     } else if (operation == Operation::SetUp && !_setUpBy) {
         _setUpBy = player;
-        for (auto& [id, followed] : _followed)
-            followed.buyer = followed.buyer.value_or(player);
+        for (auto& [id, followed] : _followed) {
+            if (!followed.mayBeUnkept)
+                followed.buyer = followed.buyer.value_or(player);
+        }
     }
 }
 
@@ -62,6 +67,8 @@ void PurchaseCheck::onRequest(const Json& request) {
     if (!id)
         return;
     _world.journal.count("checked: deposit");
+    if (const auto followed = _followed.find(*id); followed != _followed.end())
+        followed->second.deposited = true;
     if (!_deposited.emplace(_connections, *id).second)
         _world.journal.fail(Check::Purchase, fmt::format("The purchase {} was deposited twice on one connection", *id));
 }
@@ -74,12 +81,17 @@ void PurchaseCheck::onFrame() {
     for (const platform::StandInBilling::Holding& holding : holdings) {
         const std::string& id = holding.purchase.transactionId;
         held.insert(id);
+        if (const auto found = _followed.find(id); found != _followed.end())
+            found->second.mayBeUnkept |= _world.diskFull && !found->second.deposited;
         if (!_followed.contains(id)) {
             // A purchase appears in the frame of its order, and its buyer is whoever ordered.
             std::optional<std::string> buyer;
             if (std::exchange(_ordered, false))
                 buyer = _world.server.sandbox().lastPlayer();
-            _followed[id] = {.product = holding.purchase.productId, .buyer = buyer, .since = _world.now()};
+            _followed[id] = {.product = holding.purchase.productId,
+                             .buyer = buyer,
+                             .since = _world.now(),
+                             .mayBeUnkept = _world.diskFull};
         }
         if (holding.finished)
             expectCredited(id, "was finished");

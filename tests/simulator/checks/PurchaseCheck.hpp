@@ -21,6 +21,11 @@ private:
         std::string product;
         std::optional<std::string> buyer;
         double since = 0;
+        /// The disk was full while it was followed and had not yet been deposited, so the client may not have kept its
+        /// buyer across a restart.
+        bool mayBeUnkept = false;
+        /// The client has sent it, and so has kept it on its disk unless the disk was full before.
+        bool deposited = false;
     };
 
     void listenToClient();
