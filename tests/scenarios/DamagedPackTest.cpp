@@ -169,7 +169,7 @@ std::function<void(Json&)> withoutLayer(std::string name) {
 TEST_F(DamagedPack, ThatLacksWhatItsGameNeedsStartsNeitherKindOfGame) {
     const auto notAList = [](Json& layers) { layers = {{"layers", "not a list"}}; };
     const MissingPiece pieces[] = {
-        {"quillora", "layers that are not a list", withLayers("quillora", notAList), "\"buttonStart\""},
+        {"quillora", "layers that are not a list", withLayers("quillora", notAList), "\"ui.layers\""},
         {"quillora", "no layers", withLayers("quillora", [](Json& layers) { layers = Json::array(); }),
          "\"buttonStart\""},
         {"quillora", "no exit", withLayers("quillora", withoutLayer("buttonExit")), "\"buttonExit\""},
@@ -190,7 +190,7 @@ TEST_F(DamagedPack, ThatLacksWhatItsGameNeedsStartsNeitherKindOfGame) {
          withConfig("quillora", [](Json& config) { config["payLines"]["payLines"].erase(9); }), "no pay line 10 of"},
         {"quillora", "no pay lines", withConfig("quillora", [](Json& config) { config.erase("payLines"); }),
          "\"payLines\""},
-        {"arvelmo", "layers that are not a list", withLayers("arvelmo", notAList), "\"bingoButtonExit\""},
+        {"arvelmo", "layers that are not a list", withLayers("arvelmo", notAList), "\"ui.layers\""},
         {"arvelmo", "no exit", withLayers("arvelmo", withoutLayer("bingoButtonExit")), "\"bingoButtonExit\""},
         {"arvelmo", "no numberAtlas.xml", withoutFiles("assets/1/numberAtlas.xml"), "which its pack lacks"},
         {"arvelmo", "no texts", withoutFiles("locale/arvelmoLocale+eng"), "arvelmoLocale"},

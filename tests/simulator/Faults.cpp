@@ -154,7 +154,7 @@ void damagePack(World& world, const std::string& game, int kind) {
     }
     case 2:
         alterLayers([](Json& layers) { layers = Json{{"layers", "not a list"}}; });
-        damage = {.how = "layers that are not a list", .batch = 3};
+        damage = {.how = "layers that are not a list"};
         break;
     case 3:
         alterLayers([](Json& layers) { layers = Json::array(); });

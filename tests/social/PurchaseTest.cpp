@@ -381,7 +381,7 @@ TEST_P(ReplyMatching, EachPurchaseIsLetGoOnItsReplyOnOneConnection) {
     openStore();
     buy(SMALL);
     buy(LARGE);
-    run(get<lobby::Config>().replyTimeout + 1);
+    run(get<lobby::LobbyModel>().serverConfig.replyTimeout + 1);
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
     EXPECT_EQ(deposits().size(), 2u);
     EXPECT_EQ(server.requestsOf("/hello").size(), 1u);
@@ -399,7 +399,7 @@ TEST_P(ReplyMatching, RewardsRefusedAlikeAreEachAnswered) {
         social.inviteFriendsCreditUpdate(wallClock.time);
     }
     buy(SMALL);
-    run(get<lobby::Config>().replyTimeout + 1);
+    run(get<lobby::LobbyModel>().serverConfig.replyTimeout + 1);
     expectSettled(SHARE_CREDITS + INVITATION_CREDITS + SMALL_CREDITS);
     EXPECT_EQ(credits.size(), 5u);
     EXPECT_EQ(server.requestsOf("/hello").size(), 1u);
@@ -426,7 +426,7 @@ TEST_F(Purchases, AnUnnamedCreditIsNotTakenForAPurchaseOnceTransactionsAreNamed)
     ASSERT_EQ(deposits().size(), 3u);
     EXPECT_TRUE(stillWithTheStore());
 
-    run(get<lobby::Config>().replyTimeout + 1);
+    run(get<lobby::LobbyModel>().serverConfig.replyTimeout + 1);
     expectSettled(SMALL_CREDITS + LARGE_CREDITS + ReplyMatching::SHARE_CREDITS);
 }
 
