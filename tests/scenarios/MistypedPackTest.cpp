@@ -163,6 +163,30 @@ TEST_F(MistypedPack, AsARemoteConfigurationIsPassedOverForThePacksOwn) {
     }
 }
 
+// What a remote configuration lacks for the server's game shows only as the screen is built: the remote copy is then
+// passed over, and the game is entered again from the pack's own.
+TEST_F(MistypedPack, AnIncompleteRemoteConfigurationIsPassedOverOnceTheScreenFindsIt) {
+    begin(true);
+    expectWarning("is passed over");
+    const Change incomplete[] = {
+        {"quillora", "/symbols/symbolList", Json::array(), "no picture of the symbol"},
+        {"arvelmo", "/numberSelectConfig/numberRow", 7, "cannot hold the game's 80 numbers"},
+    };
+    for (const Change& change : incomplete) {
+        SCOPED_TRACE(change.game + change.pointer);
+        store.put(StorePath::gameConfig(change.game), changed(change).dump());
+        warnings.clear();
+        get<lobby::GameChosen>().dispatch({.game = change.game});
+        runUntil([this] { return gameState() == State::GAME_IDLE; });
+        settle();
+        EXPECT_THAT(warnings,
+                    Contains(AllOf(HasSubstr("The remote configuration of " + change.game), HasSubstr(change.named))));
+        EXPECT_THAT(warnings, Not(Contains(HasSubstr("cannot be used"))));
+        EXPECT_TRUE(get<lobby::GameListModel>().gameAvailable(change.game));
+        playARoundAndLeave(change.game);
+    }
+}
+
 TEST_F(MistypedPack, WithValuesThatAreUnusualButAllowedIsPlayed) {
     begin(false);
     for (const Change& unusual : UNUSUAL) {

@@ -2,6 +2,7 @@
 
 #include "baseGame/model/IBaseGameStateModel.hpp"
 #include "bingoGame/model/BingoConfigModel.hpp"
+#include "core/Clock.hpp"
 #include "core/CommandMap.hpp"
 #include "core/JsonMapping.hpp"
 #include "core/Logger.hpp"
@@ -33,6 +34,7 @@
 #include "lobby/model/vo/Vocabulary.hpp"
 #include "lobby/service/LoaderService.hpp"
 #include "lobby/service/SoundService.hpp"
+#include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/view/GamePreloader.hpp"
 #include "ui/model/vo/UILayer.hpp"
 
@@ -62,9 +64,11 @@ void GameAssetsLoadedCommand::execute() const {
         return refusePack(*fault);
     const bool configurationBatch = !std::exchange(state.packConfigurationRead, true);
     if (configurationBatch)
-        state.remoteConfigurationRead = lobby.remoteGameJSONConfig && !state.remoteConfigurationPassedOver &&
-                                        std::ranges::none_of(loader.assetManager().lastLoadFailures(),
-                                                             [](const auto& failure) { return failure.source.remote; });
+        state.remoteConfigurationRead =
+            lobby.remoteGameJSONConfig && !state.remoteConfigurationPassedOver &&
+            !gameManager.remoteConfigurationsPassedOver.contains(currentGameId(gameManager)) &&
+            std::ranges::none_of(loader.assetManager().lastLoadFailures(),
+                                 [](const auto& failure) { return failure.source.remote; });
     try {
         if (configurationBatch)
             takeConfiguration();
@@ -101,6 +105,14 @@ void GameAssetsLoadedCommand::refusePack(std::string fault) const {
 }
 
 void RefusePackCommand::execute() const {
+    if (refused.whileBuilding && state.remoteConfigurationRead) {
+        const std::string game = currentGameId(gameManager);
+        logger.warn("The remote configuration of {} is passed over: {}", game, refused.fault);
+        gameManager.remoteConfigurationsPassedOver.insert(game);
+        commands.execute<DestroyGameCommand>(DestroyGameVO{.force = true});
+        clock.delayedCall(gameManager.reentry, 0, [&chosen = gameChosen, game] { chosen.dispatch({.game = game}); });
+        return;
+    }
     logger.error("The pack of {} cannot be used: {}", currentGameId(gameManager), refused.fault);
     state.packUnusable = true;
     if (state.gameConfiguredWithServerConfig())

@@ -6,6 +6,7 @@
 
 namespace korvane::core {
 class CommandMap;
+class FrameClock;
 class Logger;
 } // namespace korvane::core
 
@@ -20,6 +21,7 @@ class IGameLoaderService;
 class IGameSoundService;
 class LobbyLocaleModel;
 class LobbyModel;
+struct GameChosen;
 struct UISettingsRef;
 struct UISettingsVO;
 } // namespace korvane::lobby
@@ -79,12 +81,17 @@ private:
 /// Makes the running game's pack unusable for the fault, whether its files did not load or its screen could not be
 /// built from them: the game ends as soon as the server has opened it, which takes the pack away, tells the player and
 /// offers the download again.
+///
+/// A screen that could not be built from a remote configuration passes that over instead: the game ends and is
+/// entered again from the pack's own.
 struct RefusePackCommand {
     const PackRefusedVO& refused;
     baseGame::IBaseGameStateModel& state;
     core::CommandMap& commands;
     core::Logger& logger;
-    const lobby::GameManagerModel& gameManager;
+    lobby::GameManagerModel& gameManager;
+    core::FrameClock& clock;
+    lobby::GameChosen& gameChosen;
 
     void execute() const;
 };

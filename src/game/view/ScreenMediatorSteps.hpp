@@ -17,7 +17,7 @@ void buildScreenOrRefusePack(core::CommandMap& commands, GameInitialized& initia
     try {
         build();
     } catch (const std::exception& fault) {
-        return commands.execute<RefusePackCommand>(PackRefusedVO{fault.what()});
+        return commands.execute<RefusePackCommand>(PackRefusedVO{.fault = fault.what(), .whileBuilding = true});
     }
     initialized.dispatch();
 }

@@ -102,7 +102,7 @@ void ConfigureGameDependantModelMappingCommand::execute() const {
 void LoadGameConfigCommand::execute() const {
     const std::string configFolder = GameAssetName::folder(chosen.game, GameAssetName::CONFIG_SUFFIX);
     std::vector<LoadItem> items{ApplicationStorageDirectoryVO{}, configFolder};
-    if (lobby.remoteGameJSONConfig)
+    if (lobby.remoteGameJSONConfig && !gameManager.remoteConfigurationsPassedOver.contains(chosen.game))
         items.emplace_back(
             AssetLocationVO{fmt::format("{}{}/{}.json", lobby.remoteAssetURL, configFolder, chosen.game)});
     items.emplace_back(GameAssetName::folder(chosen.game, GameAssetName::LOCALE_SUFFIX));

@@ -67,6 +67,7 @@ struct ConfigureGameDependantModelMappingCommand {
 struct LoadGameConfigCommand {
     const GameChosenVO& chosen;
     const LobbyModel& lobby;
+    const GameManagerModel& gameManager;
     IGameLoaderService& loader;
 
     void execute() const;

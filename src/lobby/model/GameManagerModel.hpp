@@ -5,6 +5,7 @@
 #include "net/model/vo/Session.hpp"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     std::optional<net::GameResumableVO> resumeInProgress;
     /// Owns the listener that waits for the player to accept that offer.
     core::Scope resumeOffer;
+    /// The games whose screen could not be built from their remote configuration: until the client starts again,
+    /// their packs' own configurations serve.
+    std::set<std::string, std::less<>> remoteConfigurationsPassedOver;
+    /// Owns the entry that follows a remote configuration passed over.
+    core::Scope reentry;
     bool gameDebug = false;
 
     const std::optional<LobbyGameConfigVO>& currentGame() const { return _currentGame; }

@@ -46,6 +46,8 @@ struct AbortGameVO {
 /// What makes the running game's pack unusable.
 struct PackRefusedVO {
     std::string fault;
+    /// Found as the game's screen was built, which a remote configuration may be the cause of.
+    bool whileBuilding = false;
 };
 
 struct ErrorVO {
