@@ -35,6 +35,13 @@ SymbolPoolCollection::SymbolPoolCollection(engine::Engine& engine, const engine:
     for (const auto& particles : _symbols->particlePool)
         _effects.fillPool(particles);
     populatePool();
+    // Filled as the screen is built, the pool refuses the pack for what a symbol lacks; a symbol made later, in play,
+    // is made blank where it lacks something, as the pack has been played already.
+    _effects.rules = ui::PackRules::Lenient;
+}
+
+void SymbolPoolCollection::lacks(const std::string& fault) const {
+    ui::tellLacking(_effects.rules, _engine.logger(), fault);
 }
 
 void SymbolPoolCollection::populatePool() {
@@ -107,18 +114,17 @@ std::unique_ptr<SymbolItem> SymbolPoolCollection::makeItem(const SymbolConfigVO&
         const auto settings = symbol.movieClipConfig.value_or(ui::MovieClipReelComponentVO());
         auto clip = std::make_shared<engine::MovieClip>(_effects.assets.frames(symbol.name), settings.fps);
         if (clip->numFrames() == 0)
-            throw ui::PackFault(fmt::format("The symbol \"{}\" has no frames followed by a number", symbol.name));
+            lacks(fmt::format("The symbol \"{}\" has no frames followed by a number", symbol.name));
         clip->name = symbol.name;
         clip->loop = settings.loop;
         return std::make_unique<MovieClipReelItem>(_engine, symbol, std::move(clip));
     }
 
     if (symbol.animationType != AnimationType::TWEEN_ANIMATION)
-        throw ui::PackFault(
-            fmt::format("The symbol \"{}\" has the unknown animationType \"{}\"", symbol.name, symbol.animationType));
+        lacks(fmt::format("The symbol \"{}\" has the unknown animationType \"{}\"", symbol.name, symbol.animationType));
     auto picture = std::make_shared<engine::Image>(_effects.assets.texture(symbol.name));
     if (!picture->texture())
-        throw ui::PackFault(fmt::format("The symbol \"{}\" has no picture", symbol.name));
+        lacks(fmt::format("The symbol \"{}\" has no picture", symbol.name));
     return std::make_unique<TweenReelItem>(_engine, symbol, std::move(picture));
 }
 

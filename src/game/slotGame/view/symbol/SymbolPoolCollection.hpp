@@ -46,6 +46,8 @@ public:
     void destroy();
 
 private:
+    /// Throws while the pool is filled as the screen is built, and logs afterwards.
+    void lacks(const std::string& fault) const;
     struct Stock {
         std::vector<SymbolItem*> idle;
         int created = 0;
