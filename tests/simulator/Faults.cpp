@@ -597,6 +597,9 @@ void Faults::onMessage(const Json& message) {
             _rounds.pop_front();
     }
     constexpr std::size_t DEPOSITS_KEPT = 4;
+    // A copy held up on the way comes on its original's connection: a new one's hello leaves the old replies behind.
+    if (net::commandOf(message) == "/hello")
+        _depositReplies.clear();
     if (net::commandOf(message) == DEPOSIT && core::has(message, "data.transactionId")) {
         _depositReplies.push_back(message);
         if (_depositReplies.size() > DEPOSITS_KEPT)
