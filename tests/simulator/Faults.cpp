@@ -400,7 +400,7 @@ void Faults::nameNoTransactions() {
     _unnamed = true;
     // Only for a while: a later fault may take the alteration's place, and ending it leaves that one alone.
     _world.server.alterReplies(std::string(DEPOSIT), [this](Json& reply) {
-        if (const auto data = reply.find("data"); _unnamed && data != reply.end() && data->is_object())
+        if (const auto data = reply.find("data"); _unnamedHere && data != reply.end() && data->is_object())
             data->erase("transactionId");
     });
     lasting("deposit replies name no transaction", LONGEST_ABSENCE, [this] { _unnamed = false; });
@@ -598,8 +598,10 @@ void Faults::onMessage(const Json& message) {
     }
     constexpr std::size_t DEPOSITS_KEPT = 4;
     // A copy held up on the way comes on its original's connection: a new one's hello leaves the old replies behind.
-    if (net::commandOf(message) == "/hello")
+    if (net::commandOf(message) == "/hello") {
         _depositReplies.clear();
+        _unnamedHere = _unnamed;
+    }
     if (net::commandOf(message) == DEPOSIT && core::has(message, "data.transactionId")) {
         _depositReplies.push_back(message);
         if (_depositReplies.size() > DEPOSITS_KEPT)

@@ -104,6 +104,9 @@ private:
     /// The request whose next reply is to be dropped, once it is sent; empty for whichever comes next.
     std::string _dropsReplyTo;
     bool _unnamed = false;
+    /// Whether the server names no transaction on the connection under way. A server names them or does not: it
+    /// changes its ways only with a new connection, as the client expects of it.
+    bool _unnamedHere = false;
     bool _repeatsOldRound = false;
     bool _answersUnderAnotherCommand = false;
     /// The replies to the last rounds of the game under way.
