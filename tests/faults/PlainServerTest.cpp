@@ -24,12 +24,7 @@ struct PlainServer : SocialTest {
     void spinSlowly() {
         enterGame("quillora");
         const core::Money before = shownBalance();
-        server.sandbox().forceRound({.outcome = "loss"});
-        server.holdReplies();
-        tap("buttonStart");
-        runUntil(sends("/slotgame/spin"));
-        run(SLOW);
-        server.releaseReplies();
+        spinWithItsReplyHeld(SLOW);
         runUntil(stateIs("gameIdle*"));
         EXPECT_EQ(shownBalance(), before - get<lobby::CreditModel>().totalBet());
     }

@@ -243,12 +243,7 @@ TEST_F(LongFrame, AReplyThatArrivesInTheFrameThatPassesTheBoundIsTaken) {
     enterGame("quillora");
     const core::Money before = shownBalance();
     const auto& losses = record<lobby::SocketDisconnected>();
-    server.sandbox().forceRound({.outcome = "loss"});
-    server.holdReplies();
-    tap("buttonStart");
-    runUntil([this] { return !server.requestsOf("/slotgame/spin").empty(); });
-    run(10);
-    server.releaseReplies();
+    spinWithItsReplyHeld(10);
     step(OverdueReply::BOUND);
     runUntil(stateIs("gameIdle*"));
     EXPECT_TRUE(losses.empty());
@@ -271,12 +266,7 @@ TEST_F(ConfiguredBound, ASpinAnsweredAfterTheDefaultBoundButWithinTheConfiguredO
     enterGame("quillora");
     const core::Money before = shownBalance();
     const auto& losses = record<lobby::SocketDisconnected>();
-    server.sandbox().forceRound({.outcome = "loss"});
-    server.holdReplies();
-    tap("buttonStart");
-    runUntil([this] { return !server.requestsOf("/slotgame/spin").empty(); });
-    run(SLOW);
-    server.releaseReplies();
+    spinWithItsReplyHeld(SLOW);
     runUntil(stateIs("gameIdle*"));
     EXPECT_TRUE(losses.empty());
     EXPECT_TRUE(get<net::ISocketService>().connected());

@@ -172,6 +172,15 @@ void Harness::enterGame(const std::string& gameId) {
     settle();
 }
 
+void Harness::spinWithItsReplyHeld(double seconds) {
+    server.sandbox().forceRound({.outcome = "loss"});
+    server.holdReplies();
+    tap("buttonStart");
+    runUntil([this] { return !server.requestsOf("/slotgame/spin").empty(); });
+    run(seconds);
+    server.releaseReplies();
+}
+
 void Harness::step(double seconds) {
     const std::chrono::duration<double> duration(seconds);
     if ((realNetwork || realHttp) && inbox.empty())

@@ -93,6 +93,9 @@ public:
     void logIn(const std::string& username = "demo", const std::string& password = "demo");
     /// Installs the pack, and logs in as a guest unless somebody is logged in.
     void enterGame(const std::string& gameId);
+    /// In the slot game on screen, taps start for a losing spin, and holds its reply for that long from the spin's
+    /// request on. The reply then goes out.
+    void spinWithItsReplyHeld(double seconds);
 
     void step(double seconds = FRAME);
     /// What a step does before the client's frame: the wall clock moves on, and the stand-in server and store take

@@ -82,7 +82,6 @@ public:
     engine::TexturePtr texture(const std::string& name, const UILayerVO& layer) const;
     /// Tells of something that a layer, or the screen built from the layers, lacks.
     void lacks(const std::string& fault) const;
-    PackRules rules() const { return _rules; }
 
     std::shared_ptr<engine::Image> handleImageLayer(const UILayerVO& layer, engine::Container* container = nullptr);
     /// The layer's particle effects, unstarted; null for a layer without effects.
