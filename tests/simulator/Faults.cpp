@@ -40,28 +40,30 @@ constexpr std::string_view SWITCHES[] = {"canLogin", "canPlayGame", "canPlayGamb
 constexpr std::string_view PUSHES[] = {"/credit/changed", "/emergency/action", "/casino/disable",
                                        "/user/action",    "/message",          "/timeout/exit"};
 constexpr std::string_view DEPOSIT = "/deposit-social";
-/// Every request whose reply the client waits for, however rarely it is sent.
-constexpr std::string_view AWAITED[] = {"/device",
-                                        "/login",
-                                        "/login-guest",
-                                        "/login-facebook",
-                                        "/hello",
-                                        "/reconnect",
-                                        "/pin",
-                                        "/scores-social",
-                                        DEPOSIT,
-                                        "/slotgame/init",
-                                        "/slotgame/resume",
-                                        "/bingogame/init",
-                                        "/bingogame/resume",
-                                        "/slotgame/spin",
-                                        "/slotgame/freespin",
-                                        "/bingogame/start",
-                                        "/bingogame/freestart",
-                                        "/slotgame/bonus/init",
-                                        "/slotgame/bonus/select",
-                                        "/slotgame/bonus/half",
-                                        "/slotgame/bonus/collect"};
+/// Every request that the protocol answers, however rarely it is sent, and whether or not the client waits for the
+/// reply: one that nothing waits for may be lost without a trace.
+constexpr std::string_view ANSWERED[] = {"/device",
+                                         "/login",
+                                         "/login-guest",
+                                         "/login-facebook",
+                                         "/hello",
+                                         "/reconnect",
+                                         "/pin",
+                                         "/scores-social",
+                                         DEPOSIT,
+                                         "/slotgame/init",
+                                         "/slotgame/resume",
+                                         "/bingogame/init",
+                                         "/bingogame/resume",
+                                         "/slotgame/spin",
+                                         "/slotgame/freespin",
+                                         "/bingogame/start",
+                                         "/bingogame/freestart",
+                                         "/slotgame/bonus/init",
+                                         "/slotgame/bonus/select",
+                                         "/slotgame/bonus/half",
+                                         "/slotgame/bonus/collect",
+                                         "/slotgame/bonus/timeout"};
 /// A game's round ids are compared within the game, from its entry or resumption on.
 constexpr std::string_view GAME_ENTRIES[] = {"/slotgame/init", "/slotgame/resume", "/bingogame/init",
                                              "/bingogame/resume"};
@@ -371,7 +373,7 @@ void Faults::loseRequest() {
 
 void Faults::dropNextReply() {
     _dropsNextReply = true;
-    _dropsReplyTo = _chance.oneIn(3) ? std::string() : std::string(_chance.among(AWAITED));
+    _dropsReplyTo = _chance.oneIn(3) ? std::string() : std::string(_chance.among(ANSWERED));
 }
 
 void Faults::loseStoreAnswer() {
@@ -562,7 +564,7 @@ void Faults::onRequest(const Json& request) {
     const std::string cmd(net::commandOf(request));
     if (cmd == DEPOSIT && !_chance.oneIn(3))
         meddleWithDeposit();
-    if (_dropsNextReply && cmd != "/log" && (_dropsReplyTo.empty() || cmd == _dropsReplyTo)) {
+    if (_dropsNextReply && isOneOf(cmd, ANSWERED) && (_dropsReplyTo.empty() || cmd == _dropsReplyTo)) {
         _dropsNextReply = false;
         _world.journal.note("fault: reply never comes", cmd);
         _replyToDrop = cmd;

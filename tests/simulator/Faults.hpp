@@ -101,7 +101,7 @@ private:
     bool _storming = false;
     bool _creditWaits = false;
     bool _dropsNextReply = false;
-    /// The request whose next reply is to be dropped, once it is sent; empty for whichever comes next.
+    /// The request whose next reply is to be dropped, once it is sent; empty for whichever answered one comes next.
     std::string _dropsReplyTo;
     bool _unnamed = false;
     /// Whether the server names no transaction on the connection under way. A server names them or does not: it
