@@ -1,8 +1,17 @@
 #include "simulator/Player.hpp"
 
+#include "baseGame/model/vo/GameState.hpp"
+#include "bingoGame/model/BingoConfigModel.hpp"
+#include "bingoGame/model/BingoNumberModel.hpp"
+#include "bingoGame/view/BingoToggleNumberButton.hpp"
 #include "core/Number.hpp"
 #include "engine/display/Container.hpp"
+#include "game/model/vo/Credits.hpp"
+#include "lobby/model/CreditModel.hpp"
 #include "simulator/Samples.hpp"
+#include "ui/view/widget/Selectors.hpp"
+
+#include <fmt/format.h>
 
 namespace korvane::test::simulator {
 
@@ -68,9 +77,9 @@ void Player::act() {
         void (Player::*take)();
     };
     constexpr Action ACTIONS[] = {
-        {40, &Player::tap},      {14, &Player::tapTwice},   {2, &Player::tapWithTwoFingers},
-        {3, &Player::holdDown},  {3, &Player::swipe},       {8, &Player::pressKey},
-        {12, &Player::seekPlay}, {6, &Player::wishForLuck}, {3, &Player::buy},
+        {40, &Player::tap},  {14, &Player::tapTwice},      {2, &Player::tapWithTwoFingers}, {3, &Player::holdDown},
+        {3, &Player::swipe}, {8, &Player::pressKey},       {12, &Player::seekPlay},         {6, &Player::wishForLuck},
+        {3, &Player::buy},   {3, &Player::repickAtTheCap},
     };
     (this->*_chance.weighted(ACTIONS).take)();
 }
@@ -163,6 +172,63 @@ void Player::buy() {
     constexpr int PERSEVERANCE = 12;
     _shopping = PERSEVERANCE;
     seekPlay();
+}
+
+/// Where the win cap binds, the most that a number game lets one bet depends on how many numbers are picked: the
+/// player bets that most, and then picks one number more or fewer, so that the cap must be judged for the new count.
+void Player::repickAtTheCap() {
+    const auto config = _world.client().injector().lazy<bingoGame::BingoConfigModel>();
+    const auto numbers = _world.client().injector().lazy<bingoGame::BingoNumberModel>();
+    if (!config || !numbers || !config->serverConfig || _world.currentState() != baseGame::BaseGameState::GAME_IDLE)
+        return;
+    const int least = std::max(1, config->serverConfig->bingoPlayerMinDrawNumbers);
+    const int most = config->serverConfig->bingoPlayerMaxDrawNumbers;
+    // One or two short of the most, where the sample games' cap binds at the top bets.
+    const int picks = std::max(least, most - 1 - _chance.below(2));
+    if (!pickUntil(*numbers, picks))
+        return;
+    raiseBetAsFarAsItGoes();
+    _world.journal.note("bet raised to the cap",
+                        fmt::format("{} at {} picks", _world.get<lobby::CreditModel>().totalBet(), picks));
+    pickUntil(*numbers, _chance.oneIn(4) ? picks - 1 : picks + 1);
+    if (_chance.oneIn(2))
+        _hand.tap(_hand.usable(Layers::START));
+}
+
+bool Player::pickUntil(const bingoGame::BingoNumberModel& numbers, int picks) {
+    // A tap after a draw clears the grid first, and a locked grid takes none.
+    for (int taps = 0; taps < 2 * picks + 2; ++taps) {
+        if (numbers.selectedNumbersCount == picks)
+            return true;
+        const bool adds = numbers.selectedNumbersCount < picks;
+        std::vector<engine::DisplayObjectPtr> cells;
+        for (engine::DisplayObjectPtr& control : _hand.controls()) {
+            const auto* cell = dynamic_cast<const bingoGame::BingoToggleNumberButton*>(control.get());
+            if (cell && cell->enabled() && cell->picked() != adds && _hand.reaches(*cell))
+                cells.push_back(std::move(control));
+        }
+        if (cells.empty())
+            return false;
+        _hand.tap(_chance.among(cells));
+    }
+    return numbers.selectedNumbersCount == picks;
+}
+
+void Player::raiseBetAsFarAsItGoes() {
+    engine::DisplayObjectPtr raise;
+    for (engine::DisplayObjectPtr& control : _hand.controls()) {
+        const auto* selector = dynamic_cast<const ui::SelectorBet*>(control->parent());
+        if (selector && selector->type == game::SelectorType::INCREASE && _hand.reaches(*control))
+            raise = std::move(control);
+    }
+    constexpr int MOST_TAPS = 100;
+    const auto& credits = _world.get<lobby::CreditModel>();
+    for (int taps = 0; raise && taps < MOST_TAPS; ++taps) {
+        const core::Money before = credits.totalBet();
+        _hand.tap(raise);
+        if (credits.totalBet() == before)
+            break;
+    }
 }
 
 } // namespace korvane::test::simulator

@@ -2,6 +2,10 @@
 
 #include "simulator/Errands.hpp"
 
+namespace korvane::bingoGame {
+class BingoNumberModel;
+}
+
 namespace korvane::test::simulator {
 
 /// The player without a goal, who taps whatever is on the screen: also twice, and at the worst moment.
@@ -27,6 +31,10 @@ private:
     void seekPlay();
     void wishForLuck();
     void buy();
+    void repickAtTheCap();
+    /// Taps numbers of the grid until so many are picked. False if it cannot get there.
+    bool pickUntil(const bingoGame::BingoNumberModel& numbers, int picks);
+    void raiseBetAsFarAsItGoes();
 
     World& _world;
     Chance& _chance;
