@@ -31,6 +31,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 namespace korvane::test::simulator {
 namespace {
 
@@ -401,7 +403,21 @@ TEST(Simulator, DamagesAPackWhoseOnlyAtlasHasLostItsDescriptorInAnotherWay) {
     world.installPack("arvelmo");
     damagePack(world, "arvelmo", 1);
     EXPECT_NO_THROW(damagePack(world, "arvelmo", 1));
-    EXPECT_EQ(world.damagedPacks.at("arvelmo").how, "no numberAtlas.xml and a picture cut short");
+    EXPECT_EQ(world.damagedPacks.at("arvelmo").how(), "no numberAtlas.xml and a picture cut short");
+}
+
+TEST(Simulator, JudgesAPackWhoseLayersWentAfterAPictureByTheLayersAlone) {
+    // Only the layers named the picture, so once they are gone the client misses nothing before it builds the screen.
+    World world(1);
+    world.installPack("quillora");
+    damagePack(world, "quillora", 5);
+    const auto configuration = [&world] {
+        std::ifstream in(world.packFolder("quillora") / "config/quillora.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(world.damagedPacks.at("quillora").batch(configuration()), 2);
+    damagePack(world, "quillora", 3);
+    EXPECT_EQ(world.damagedPacks.at("quillora").batch(configuration()), 3);
 }
 
 TEST(Simulator, RepeatsASeedExactly) {

@@ -139,7 +139,7 @@ void damagePack(World& world, const std::string& game, int kind) {
     // A pack damaged before may have lost its only atlas's descriptor already.
     if (kind == 1 && atlasDescriptors(pictures).empty())
         kind = 0;
-    DamagedPack damage;
+    PackDamage damage;
     switch (kind) {
     case 0: {
         const platform::Path picture = pictures / "normalBackground.jpg";
@@ -181,7 +181,8 @@ void damagePack(World& world, const std::string& game, int kind) {
         const std::size_t at = xml.find("<SubTexture name=\"" + frame + "\"");
         xml.erase(at, xml.find("/>", at) + 2 - at);
         writeFile(atlas, xml);
-        damage = {.how = fmt::format("no picture {}, though others begin with it", frame), .batch = 2};
+        damage = {
+            .how = fmt::format("no picture {}, though others begin with it", frame), .batch = 2, .picture = frame};
         break;
     }
     case 6:
@@ -227,10 +228,7 @@ void damagePack(World& world, const std::string& game, int kind) {
         damage = {.how = "no texts"};
     }
     world.journal.note("fault: pack damaged", fmt::format("{}: {}", game, damage.how));
-    const auto [earlier, first] = world.damagedPacks.try_emplace(game, damage);
-    if (!first)
-        earlier->second = {.how = earlier->second.how + " and " + damage.how,
-                           .batch = std::min(earlier->second.batch, damage.batch)};
+    world.damagedPacks[game].damages.push_back(std::move(damage));
 }
 
 void makePackUnusual(World& world, const std::string& game) {
@@ -653,11 +651,17 @@ void Faults::meddleWithDeposit() {
             _world.server.holdReplies();
         else
             _world.server.holdRequests();
-        _world.after(_chance.among(AMBUSH_DELAYS), _storm.guard([this] {
+        // Once the storm is over, the deposit is let through instead: nothing else would end the hold.
+        _world.after(_chance.among(AMBUSH_DELAYS), [this] {
+            if (!_storming) {
+                _world.server.releaseReplies();
+                _world.server.releaseRequests();
+                return;
+            }
             _world.journal.note("fault: client restarted with a deposit unanswered");
             _world.server.dropConnection();
             _world.relaunch();
-        }));
+        });
         break;
     case 5:
         if (!_depositReplies.empty()) {

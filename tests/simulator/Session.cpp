@@ -16,13 +16,14 @@ constexpr double FAULT_INTERVALS[] = {0.7, 2, 5, 15, 60};
 
 } // namespace
 
-Session::Session(std::uint64_t seed) : world(seed) {
+Session::Session(std::uint64_t seed, bool journalsEveryLogLine)
+    : world(seed), _journalsEveryLogLine(journalsEveryLogLine) {
     world.logger.logged.add(_scope, this, &Session::onLogLine);
     world.relaunch();
 }
 
 void Session::onLogLine(const core::LogLine& line) {
-    if (line.level >= core::LogLevel::Warn)
+    if (line.level >= core::LogLevel::Warn || _journalsEveryLogLine)
         world.journal.note(fmt::format("logged: {}", line.message));
     if (line.message.starts_with(core::Logger::UNHANDLED))
         world.journal.fail(Check::Error, line.message);

@@ -17,7 +17,8 @@ namespace korvane::test::simulator {
 /// player must get back to the menu and play a round. All that happens follows from the seed.
 class Session {
 public:
-    explicit Session(std::uint64_t seed);
+    /// The journal takes the client's warnings and errors, or, to look into a finding, its every log line.
+    explicit Session(std::uint64_t seed, bool journalsEveryLogLine = false);
 
     World world;
 
@@ -31,6 +32,7 @@ public:
 private:
     void onLogLine(const core::LogLine& line);
 
+    bool _journalsEveryLogLine;
     Hand _hand{world};
     Errands _errands{world, _hand};
     Player _player{world, _hand, _errands};

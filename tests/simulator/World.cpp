@@ -20,8 +20,8 @@ namespace {
 std::string gistOf(const Json& message) {
     std::string gist;
     for (const std::string_view path :
-         {"result_description", "balance", "data.currentBalance", "data.resumable.gameId", "data.creditChanged",
-          "data.response.creditsObject", "data.response.freeSpin"}) {
+         {"result_description", "balance", "data.transactionId", "data.currentBalance", "data.resumable.gameId",
+          "data.creditChanged", "data.response.creditsObject", "data.response.freeSpin"}) {
         if (const Json& value = core::at(message, path); !value.is_null())
             gist += core::jsonText(value) + " ";
     }
@@ -29,6 +29,22 @@ std::string gistOf(const Json& message) {
 }
 
 } // namespace
+
+std::string DamagedPack::how() const {
+    std::string how;
+    for (const PackDamage& damage : damages)
+        how += (how.empty() ? "" : " and ") + damage.how;
+    return how;
+}
+
+std::optional<int> DamagedPack::batch(const std::string& configuration) const {
+    std::optional<int> first;
+    for (const PackDamage& damage : damages) {
+        if (damage.picture.empty() || configuration.find('"' + damage.picture + '"') != std::string::npos)
+            first = std::min(first.value_or(damage.batch), damage.batch);
+    }
+    return first;
+}
 
 World::World(std::uint64_t seed) : Harness(seed), chance(~seed) {
     // The player can buy credit, and log in through the social network.
@@ -42,7 +58,9 @@ World::World(std::uint64_t seed) : Harness(seed), chance(~seed) {
 void World::listenToTraffic() {
     server.requested.add(_scope, [this](const Json& request) {
         if (const auto cmd = net::commandOf(request); cmd != "/log") {
-            journal.note(fmt::format("sent {}", cmd), core::asText(core::at(request, "data.gameId")).value_or(""));
+            const Json& names = core::at(request, "data.gameId").is_null() ? core::at(request, "data.transactionId")
+                                                                           : core::at(request, "data.gameId");
+            journal.note(fmt::format("sent {}", cmd), core::asText(names).value_or(""));
             _stirred = true;
         }
     });

@@ -12,12 +12,25 @@ namespace korvane::test::simulator {
 /// Thrown between two frames, once the journal has a finding.
 struct Halt {};
 
-/// An installed pack that a fault damaged on disk.
-struct DamagedPack {
+/// One fault done to an installed pack on disk.
+struct PackDamage {
     std::string how;
     /// How far its game must have come for the client to see the damage: 1 for the batch of its configuration and
     /// texts taken, 2 for that of its pictures, 3 for its screen built, which waits for the server's game as well.
     int batch = 1;
+    /// A picture taken away, which shows only while the configuration names it: a later damage to the layers may
+    /// have taken away what named it.
+    std::string picture;
+};
+
+/// An installed pack that faults damaged on disk, one or more times.
+struct DamagedPack {
+    std::vector<PackDamage> damages;
+
+    std::string how() const;
+    /// How far its game must have come for the client to see one of the damages, with the configuration as it is
+    /// now; none if no damage shows any more.
+    std::optional<int> batch(const std::string& configuration) const;
 };
 
 /// What a fault changes on the server's side that the client can learn of only later: the ledger lowered, a game or

@@ -17,6 +17,7 @@ struct Options {
     double hours = 1;
     std::size_t steps = Journal::USUAL_LENGTH;
     bool keepGoing = false;
+    bool everyLogLine = false;
     std::string picture;
 };
 
@@ -37,7 +38,7 @@ int simulate(const Options& options) {
         const std::uint64_t seed = options.seed + hour;
         fmt::print("seed {}: ", seed);
         std::fflush(stdout); // so that a crash names its seed too
-        Session session(seed);
+        Session session(seed, options.everyLogLine);
         Journal& journal = session.world.journal;
         journal.length = options.steps;
         session.play(std::min(options.hours - hour, 1.0) * HOUR);
@@ -67,6 +68,8 @@ int main(int argc, char** argv) try {
     app.add_option("--steps", options.steps, "How many steps to print before a finding");
     app.add_option("--picture", options.picture, "Save the screen at a finding as this PNG file");
     app.add_flag("--keep-going", options.keepGoing, "After a finding, go on with the next hour");
+    app.add_flag("--every-log-line", options.everyLogLine,
+                 "Write each of the client's log lines among the steps, not only its warnings and errors");
     CLI11_PARSE(app, argc, argv);
 
     // Every visit to a game takes and frees many megabytes: keep them, and spare the page faults.

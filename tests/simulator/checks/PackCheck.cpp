@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace korvane::test::simulator {
 
@@ -45,6 +46,12 @@ std::map<std::string, PackCheck::Sizes, std::less<>> unpackAll(World& world) {
     return whole;
 }
 
+/// The configuration of an installed pack as the client reads it, or nothing once the pack is gone.
+std::string configurationOf(World& world, const std::string& game) {
+    std::ifstream in(world.packFolder(game) / "config" / (game + ".json"), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 } // namespace
 
 /// Every session has the same packs, so they are unpacked once.
@@ -61,7 +68,9 @@ void PackCheck::listenToClient() {
     _world.get<lobby::StartGame>().add(_client, [this](const lobby::LobbyGameConfigVO& game) {
         _visit.reset();
         _unusual.reset();
-        if (_world.damagedPacks.contains(game.name))
+        // A damage that no longer shows, when a later one took away what named its picture, is left to the others.
+        if (const auto damaged = _world.damagedPacks.find(game.name);
+            damaged != _world.damagedPacks.end() && damaged->second.batch(configurationOf(_world, game.name)))
             _visit = Visit{.game = game.name};
         else if (_world.unusualPacks.contains(game.name))
             _unusual = game.name;
@@ -113,7 +122,7 @@ void PackCheck::onRequest(const Json& request) {
 
 void PackCheck::fail(const Visit& visit, std::string_view what) {
     _world.journal.fail(Check::Pack, fmt::format("The game of {}, whose pack is damaged ({}), {}", visit.game,
-                                                 _world.damagedPacks.at(visit.game).how, what));
+                                                 _world.damagedPacks.at(visit.game).how(), what));
 }
 
 void PackCheck::checkTakenAway(const Visit& visit) {
@@ -123,7 +132,8 @@ void PackCheck::checkTakenAway(const Visit& visit) {
     _world.journal.count("checked: damaged pack");
     if (!std::filesystem::exists(_world.packFolder(visit.game)))
         _world.damagedPacks.erase(damaged);
-    else if (visit.batchesTaken >= damaged->second.batch &&
+    else if (visit.batchesTaken >=
+                 damaged->second.batch(configurationOf(_world, visit.game)).value_or(SCREEN_BUILT + 1) &&
              (!visit.diskFull || _world.get<lobby::GameListModel>().gameAvailable(visit.game)))
         fail(visit, "ended and left it installed");
 }

@@ -33,7 +33,7 @@ PurchaseCheck::PurchaseCheck(World& world) : _world(world) {
 void PurchaseCheck::listenToClient() {
     _client.clear();
     _setUpBy.reset();
-    _ordered = false;
+    _ordered = 0;
     // The client keeps each purchase's buyer on its disk. One that it may not have kept goes to whoever sets up the
     // store, or to its buyer, so it is judged no more.
     for (auto& [id, followed] : _followed) {
@@ -50,7 +50,7 @@ void PurchaseCheck::listenToClient() {
 void PurchaseCheck::onAsked(Operation operation) {
     const std::string& player = _world.server.sandbox().lastPlayer();
     if (operation == Operation::Buy) {
-        _ordered = true;
+        ++_ordered;
     } else if (operation == Operation::SetUp && !_setUpBy) {
         _setUpBy = player;
         for (auto& [id, followed] : _followed) {
@@ -84,10 +84,13 @@ void PurchaseCheck::onFrame() {
         if (const auto found = _followed.find(id); found != _followed.end())
             found->second.mayBeUnkept |= _world.diskFull && !found->second.deposited;
         if (!_followed.contains(id)) {
-            // A purchase appears in the frame of its order, and its buyer is whoever ordered.
+            // A purchase appears in the frame of its order, and its buyer is whoever ordered: one frame may take
+            // more than one order.
             std::optional<std::string> buyer;
-            if (std::exchange(_ordered, false))
+            if (_ordered > 0) {
+                --_ordered;
                 buyer = _world.server.sandbox().lastPlayer();
+            }
             _followed[id] = {.product = holding.purchase.productId,
                              .buyer = buyer,
                              .since = _world.now(),
@@ -107,7 +110,7 @@ void PurchaseCheck::onFrame() {
         followed = _followed.erase(followed);
     }
 
-    _ordered = false;
+    _ordered = 0;
 
     const bool rests = _world.currentScreen() == lobby::LobbyScreenName::GAME_MENU && _world.calmSeconds() > SETTLED;
     // A lost reply to the hello holds back the deposits that wait for the next connection, and so does a hello whose

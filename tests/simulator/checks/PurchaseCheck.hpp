@@ -40,7 +40,8 @@ private:
     int _connections = 0;
     /// Whether the current connection's hello has had its reply, which sends the deposits that waited for it.
     bool _greeted = false;
-    bool _ordered = false;
+    /// The orders of this frame that no purchase has yet appeared for.
+    int _ordered = 0;
     std::optional<std::string> _setUpBy;
     core::Scope _client;
     core::Scope _scope;
