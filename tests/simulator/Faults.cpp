@@ -261,6 +261,12 @@ Faults::Faults(World& world) : _world(world), _chance(world.chance) {
     world.launched.add(_connections, [this] {
         _world.get<game::BalanceTweenStarted>().add(_connections, this, &Faults::onCount);
         _world.get<lobby::GameDownloadConfirmed>().add(_connections, this, &Faults::onDownload);
+        // A copy held up on the way comes on its original's connection, and a server names transactions or not from
+        // a connection's start; a hello may come again on the same connection.
+        _world.get<lobby::SocketServiceConnected>().add(_connections, [this] {
+            _depositReplies.clear();
+            _unnamedHere = _unnamed;
+        });
     });
     world.server.requested.add(_connections, this, &Faults::onRequest);
     world.server.replying.add(_connections, this, &Faults::onMessage);
@@ -597,11 +603,6 @@ void Faults::onMessage(const Json& message) {
             _rounds.pop_front();
     }
     constexpr std::size_t DEPOSITS_KEPT = 4;
-    // A copy held up on the way comes on its original's connection: a new one's hello leaves the old replies behind.
-    if (net::commandOf(message) == "/hello") {
-        _depositReplies.clear();
-        _unnamedHere = _unnamed;
-    }
     if (net::commandOf(message) == DEPOSIT && core::has(message, "data.transactionId")) {
         _depositReplies.push_back(message);
         if (_depositReplies.size() > DEPOSITS_KEPT)
