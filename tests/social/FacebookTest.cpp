@@ -281,13 +281,24 @@ TEST_F(Facebook, EveryDepositGetsItsReplyWhateverComesBetween) {
     EXPECT_EQ(shownBalance(), START_BALANCE + 15'000);
 }
 
-TEST_F(Facebook, ACreditWithoutABalanceMovesNothing) {
+TEST_F(Facebook, ACreditWithoutAWholeBalanceMovesNothing) {
+    allowWarning("The balance of a deposit's reply is passed over");
     logInWithFacebook();
-    server.alterReplies("/deposit-social", [](Json& reply) { reply["data"]["creditChanged"].erase("creditAmount"); });
-    raise<lobby::ShareOnWallClicked>();
-    run(COUNT_SECONDS);
-    EXPECT_EQ(shownBalance(), START_BALANCE);
-    EXPECT_TRUE(get<FacebookModel>().postOnWallReadyFromDate);
+    for (const Json& balance : {Json(), Json(1234.5), Json(-5000), Json("777777"), Json(9007199254740993)}) {
+        SCOPED_TRACE(core::jsonText(balance));
+        server.alterReplies("/deposit-social", [&balance](Json& reply) {
+            Json& credit = reply["data"]["creditChanged"];
+            if (balance.is_null())
+                credit.erase("creditAmount");
+            else
+                credit["creditAmount"] = balance;
+        });
+        get<FacebookModel>().postOnWallReadyFromDate.reset();
+        raise<lobby::ShareOnWallClicked>();
+        run(COUNT_SECONDS);
+        EXPECT_EQ(shownBalance(), START_BALANCE);
+        EXPECT_TRUE(get<FacebookModel>().postOnWallReadyFromDate);
+    }
 }
 
 TEST_F(Facebook, ADeviceWithoutSocialNetworkAndStoreIgnoresTheirButtons) {

@@ -611,6 +611,20 @@ TEST_F(Purchases, OneThatIsRefusedStaysWithTheStoreUntilTheNextRun) {
     expectSettled(SMALL_CREDITS + LARGE_CREDITS);
 }
 
+TEST_F(Purchases, OneWhoseReplyHasABrokenBalanceIsCreditedAndTheBalanceWaitsForTheNext) {
+    expectWarning("The balance of a deposit's reply is passed over, since it is not a whole number: 10000.5");
+    openStore();
+    server.alterNextReply("/deposit-social",
+                          [](Json& reply) { reply["data"]["creditChanged"]["creditAmount"] = 10000.5; });
+    order(SMALL);
+    run(COUNT_SECONDS);
+    EXPECT_EQ(server.balance(), START_BALANCE + SMALL_CREDITS);
+    EXPECT_EQ(shownBalance(), START_BALANCE);
+    EXPECT_TRUE(billing().holdings().empty() || billing().holdings()[0].finished);
+    buy(SMALL);
+    expectSettled(2 * SMALL_CREDITS);
+}
+
 TEST_F(Purchases, OneThatIsConfirmedIsNeverSentAgain) {
     openStore();
     order(SMALL);

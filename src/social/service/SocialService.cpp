@@ -123,10 +123,16 @@ void SocialService::onDepositReply(const Json& reply) {
         settle(*deposit.purchase, creditChanged.is_object());
     if (core::has(reply, "data.social"))
         _socialData.dispatch(core::fromJson<SocialDataVO>(core::at(reply, "data.social")));
-    if (core::asInteger(core::at(creditChanged, "creditAmount"))) {
+    // The balance is read as every balance is; one that breaks the rule moves nothing, but the credit stands.
+    const Json& balance = core::at(creditChanged, "creditAmount");
+    if (const auto amount = core::asMoney(balance)) {
         auto credit = core::fromJson<SocialCreditVO>(creditChanged);
+        credit.creditAmount = *amount;
         credit.closesBoxes = deposit.closesBoxes;
         _credited.dispatch(credit);
+    } else if (!balance.is_null()) {
+        _logger.warn("The balance of a deposit's reply is passed over, since {}: {}", core::moneyFault(balance),
+                     core::jsonText(balance));
     }
 }
 

@@ -36,6 +36,8 @@ public:
 
     /// From the first deposit on a connection to its end.
     bool hearsDepositReplies() const { return _depositReply.waiting(); }
+    /// From a request for the scores to its reply, or to the connection's end if none comes.
+    bool hearsScores() const { return _scoresReply.waiting(); }
 
 private:
     /// A deposit that is on the wire. A reply that names a transaction answers that purchase; others are matched in

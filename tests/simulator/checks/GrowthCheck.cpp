@@ -106,12 +106,13 @@ std::string GrowthCheck::menuLook() {
     std::ranges::sort(overlaid);
     // Deposit replies are heard from the first deposit on a connection to its end. A reply that never comes holds its
     // listener and its clock until the bound ends the connection, which may be after the census; so does an answer of
-    // the store's, until its own bound.
-    return fmt::format("{} {} with {} installed{}{}{}{}{}", _world.get<net::UserModel>().loginType,
+    // the store's, until its own bound. The scores are heard until they come, which may be never on that connection.
+    return fmt::format("{} {} with {} installed{}{}{}{}{}{}", _world.get<net::UserModel>().loginType,
                        fmt::join(layers, " "), fmt::join(installed, " "),
                        overlaid.empty() ? "" : fmt::format(", {} offered for download", fmt::join(overlaid, " ")),
                        offersResume() ? " offering a resume" : "",
                        _world.get<social::SocialService>().hearsDepositReplies() ? " hearing deposits" : "",
+                       _world.get<social::SocialService>().hearsScores() ? " hearing scores" : "",
                        _world.get<net::ISocketService>().awaitsReply() ? " awaiting a reply" : "",
                        _world.get<social::InAppBillingService>().awaitsStore() ? " awaiting the store" : "");
 }
