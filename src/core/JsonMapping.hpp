@@ -18,6 +18,7 @@
 ///
 /// A strict mapping differs in one thing: a value of another JSON type than its field's, or a number beyond the field's
 /// range, throws `MistypedValue`. A flag is then only true or false, a number only a number, and a text only a text.
+/// A `core::Amount` is read by the money rule in either mapping.
 namespace korvane::core {
 
 /// Returns whether `json` could be read as a `T`.
@@ -107,6 +108,12 @@ bool fillScalar(T& target, const Json& json, Path* strict) {
             return mistyped(json, strict, "true or false");
         target = isTrueLike(json);
         return true;
+    } else if constexpr (std::is_same_v<T, Amount>) {
+        if (const auto amount = asMoney(json)) {
+            target = *amount;
+            return true;
+        }
+        return mistyped(json, strict, "an amount of money");
     } else if constexpr (std::is_integral_v<T>) {
         if (strict && !json.is_number())
             return mistyped(json, strict, "a number");
@@ -215,6 +222,8 @@ Json toJson(const T& value) {
         Json object = Json::object();
         forEachField(value, [&](std::string_view name, const auto& field) { object[name] = toJson(field); });
         return object;
+    } else if constexpr (std::is_same_v<T, Amount>) {
+        return value.value;
     } else {
         return value;
     }

@@ -20,6 +20,17 @@ namespace korvane::core {
 /// An amount of credit, in minor units.
 using Money = std::int64_t;
 
+/// Money as a peer sends it, and otherwise a `Money`. The mapping reads a field of this kind by the money rule of
+/// `core::asMoney`, so that a fraction, a sign, a text or an amount beyond 2^53 - 1 is no amount, and the field keeps
+/// its default.
+struct Amount {
+    Money value = 0;
+
+    constexpr Amount() = default;
+    constexpr Amount(Money money) : value(money) {}
+    constexpr operator Money() const { return value; }
+};
+
 using Json = nlohmann::json;
 
 /// A piece of JSON that a record carries as it came. Null when absent.

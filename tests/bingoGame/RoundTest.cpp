@@ -1,6 +1,7 @@
 #include "bingoGame/BingoTest.hpp"
 #include "bingoGame/model/BingoGameStateModel.hpp"
 #include "game/signal/SessionEvents.hpp"
+#include "lobby/model/LobbyLocaleModel.hpp"
 #include "net/service/Request.hpp"
 #include "platform/system/System.hpp"
 #include "ui/view/widget/ToggleButton.hpp"
@@ -389,6 +390,26 @@ TEST_F(NumberRound, AResumedWinIsCollectedAtOnceAndShownInSilence) {
     force({"loss", "loss", "loss"});
     holdStart();
     runUntil([this] { return sent(DRAW) == 4; });
+}
+
+// The resume's open win is added to the balance, so it is read as every amount is.
+TEST_F(NumberRound, AResumeWhoseOpenWinIsNoAmountCannotBePlayed) {
+    expectWarning("its \"creditsObject.totalWin\" is no amount of money");
+    for (const Json& win : {Json(600.5), Json("600"), Json(-600)}) {
+        enterAndPick();
+        forceDraw({40}, {2});
+        play(S::START_DISPLAYING_NUMBERS);
+        alterResponse(RESUME, [&](Json& response) { response["creditsObject"]["totalWin"] = win; });
+        allowWarning("ocket");
+        server.dropConnection();
+        runUntil([this] { return get<lobby::GameManagerModel>().resumeInProgress.has_value(); });
+        get<lobby::NotificationButtonClicked>().dispatch();
+        runUntil(noticeIs(core::replacedFirst(lobbyText("gameReplyUnusable"), "%gameName",
+                                              get<lobby::LobbyLocaleModel>().getGameNameForID("ombrisk"))));
+        EXPECT_EQ(screen(), "menu") << win;
+        EXPECT_EQ(sent(COLLECT), 0u) << win;
+        get<lobby::ShowNotification>().dispatch({});
+    }
 }
 
 TEST_F(NumberRound, ResumedFreeRoundsWaitForTheStartButtonAndTakeNoStake) {

@@ -25,6 +25,11 @@ struct SampleVO {
 };
 BOOST_DESCRIBE_STRUCT(SampleVO, (), (count, amount, ratio, text, name, operator_, children))
 
+struct PrizeVO {
+    Amount win = 7;
+};
+BOOST_DESCRIBE_STRUCT(PrizeVO, (), (win))
+
 TEST(Records, AreFilledLooselyByFieldName) {
     const auto sample = fromJson<SampleVO>(parseJson(R"({
         "count": 2.9, "amount": "1700000000123", "text": null, "name": 0.5, "operator": 1, "unknown": [],
@@ -154,6 +159,15 @@ TEST(Numbers, MoneyIsAWholeNonNegativeNumberUpToTwoToThe53LessOne) {
         const Json value = parseJson(text);
         EXPECT_EQ(asMoney(value), expected) << text;
         EXPECT_EQ(moneyFault(value).empty(), expected.has_value()) << text;
+        // A record's field of money is read by the same rule, and otherwise keeps its default.
+        const Json record{{"win", value}};
+        EXPECT_EQ(fromJson<PrizeVO>(record).win.value, expected.value_or(7)) << text;
+        if (expected || value.is_null())
+            EXPECT_EQ(fromJsonStrictly<PrizeVO>(record, "prize").win.value, expected.value_or(7)) << text;
+        else
+            EXPECT_THAT([&] { fromJsonStrictly<PrizeVO>(record, "prize"); },
+                        ThrowsMessage<MistypedValue>(HasSubstr("not an amount of money")))
+                << text;
     }
     EXPECT_EQ(asMoney(Json(std::int64_t{-1})), std::nullopt);
     EXPECT_EQ(asMoney(Json(std::int64_t{9007199254740992})), std::nullopt);

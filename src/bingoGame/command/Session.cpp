@@ -83,7 +83,9 @@ void ConfigureBingoGameWithServerConfig::restoreRound(const core::Json& response
 }
 
 void ConfigureBingoGameWithServerConfig::restoreWin(const core::Json& response) const {
-    const auto win = core::fromJson<core::Money>(core::at(response, "creditsObject.totalWin"));
+    // A resume may tell no win; one that it tells is added to the balance, so it must be an amount.
+    const core::Money win =
+        core::has(response, "creditsObject.totalWin") ? game::requireAmount(response, "creditsObject.totalWin") : 0;
     const auto series =
         core::fromJson<std::optional<game::FreeSpinReportVO>>(core::at(response, "resumeObject.freeSpin"));
     if (series) {

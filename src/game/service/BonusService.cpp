@@ -83,7 +83,7 @@ void BonusService::applyChoice(const core::Json& reply) {
 
     const core::Money balance = requireAmount(response, "creditsObject.credits");
     const core::Money totalWin = requireAmount(response, "creditsObject.totalWin");
-    _bonus.applyUpdateBonus(over ? drawn.win : totalWin, drawn.random, drawn.history, over);
+    _bonus.applyUpdateBonus(over ? core::Money{drawn.win} : totalWin, drawn.random, drawn.history, over);
     if (over) {
         _credits.creditsWon(totalWin, balance);
         _credits.applyPendingWin();

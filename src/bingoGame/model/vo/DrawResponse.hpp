@@ -13,7 +13,7 @@ namespace korvane::bingoGame {
 struct SpecialWinVO {
     bool ombrisk = false;
     int powerNumber = 0;
-    core::Money originalWin = 0; // before the power ball multiplied it
+    core::Amount originalWin; // before the power ball multiplied it
 };
 BOOST_DESCRIBE_STRUCT(SpecialWinVO, (), (ombrisk, powerNumber, originalWin))
 
@@ -25,7 +25,7 @@ struct DrawResponseVO {
     DrawResultVO drawResult;
     WonNumbersVO wonNumbers;
     std::optional<SpecialWinVO> specialWin;
-    core::Money bingoTotalWin = 0; // with `specialWin`: the multiplied win
+    core::Amount bingoTotalWin; // with `specialWin`: the multiplied win
     std::optional<game::FreeSpinReportVO> freeSpin;
 };
 

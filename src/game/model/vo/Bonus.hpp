@@ -72,7 +72,7 @@ struct BonusStartedVO {
 BOOST_DESCRIBE_STRUCT(BonusStartedVO, (), (baseWin, history))
 
 struct UpdateBonusVO {
-    core::Money win = 0;
+    core::Amount win;
     int random = Card::NONE; // the card drawn
     std::vector<int> history;
     bool bonusEnded = false;
@@ -82,8 +82,8 @@ BOOST_DESCRIBE_STRUCT(UpdateBonusVO, (), (win, random, history, bonusEnded))
 /// A gamble that the server reports as unfinished.
 struct ResumeBonusVo {
     std::string bonusState; // a BonusState
-    core::Money baseWin = 0;
-    core::Money totalWin = 0;
+    core::Amount baseWin;
+    core::Amount totalWin;
     std::vector<int> history;
 };
 BOOST_DESCRIBE_STRUCT(ResumeBonusVo, (), (bonusState, baseWin, totalWin, history))

@@ -19,7 +19,7 @@ struct FreeSpinReportVO {
     int freeSpinLeft = 0;
     int freeSpinWon = 0;
     int totalFreeSpinWon = 0; // only of a resumed game
-    core::Money totalWin = 0; // only of a resumed game
+    core::Amount totalWin;    // only of a resumed game
     std::optional<std::string> extraScatter;
     std::optional<StickyWildPositions> stickyWildPositions;
 

@@ -18,7 +18,7 @@ struct PayLineVO {
     std::vector<int> positions;
     std::string symbol; // the server's id
     std::string type;   // a lobby::LineWinType, or a kind of the server's own
-    core::Money win = 0;
+    core::Amount win;
     /// A win of the free spins' special symbol.
     bool specialSymbol = false;
 

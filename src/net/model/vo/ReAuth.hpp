@@ -10,8 +10,8 @@ struct BetVO;
 namespace korvane::net {
 
 struct ReAuthCreditsObjectVO {
-    core::Money credits = 0;
-    core::Money totalWin = 0;
+    core::Amount credits;
+    core::Amount totalWin;
 };
 BOOST_DESCRIBE_STRUCT(ReAuthCreditsObjectVO, (), (credits, totalWin))
 

@@ -20,9 +20,9 @@ BOOST_DESCRIBE_STRUCT(SocialDataVO, (),
 
 /// The `creditChanged` object of a deposit reply.
 struct SocialCreditVO {
-    core::Money amountAdded = 0;
-    core::Money creditAmount = 0; // the balance after the deposit
-    core::Money totalDeposit = 0;
+    core::Amount amountAdded;
+    core::Amount creditAmount; // the balance after the deposit
+    core::Amount totalDeposit;
     /// False for a purchase sent at a hello reply, whose resume offer must stay up.
     bool closesBoxes = true;
 };
