@@ -595,8 +595,13 @@ void Faults::onRequest(const Json& request) {
 
 void Faults::onMessage(const Json& message) {
     constexpr std::size_t ROUNDS_KEPT = 4;
-    if (isOneOf(net::commandOf(message), GAME_ENTRIES))
+    if (isOneOf(net::commandOf(message), GAME_ENTRIES)) {
         _rounds.clear();
+        // A copy held up on the way behind a round's reply that never came would have come before the game's new
+        // start, which the client then passes over, not in the middle of its next visit.
+        for (const char* round : {"/slotgame/spin", "/slotgame/freespin", "/bingogame/start", "/bingogame/freestart"})
+            _world.server.forgetPreceding(round);
+    }
     if (playsARound(message)) {
         _rounds.push_back(message);
         if (_rounds.size() > ROUNDS_KEPT)

@@ -53,6 +53,8 @@ public:
     /// The next reply or push of that `cmd` comes behind this message, as a copy of an earlier one that was held up
     /// on the way would. A closed connection loses it.
     void precedeNext(const std::string& cmd, Json message) { _precede[cmd].push_back(std::move(message)); }
+    /// Drops what was to come behind the next message of that `cmd`: it would have come by now.
+    void forgetPreceding(const std::string& cmd) { _precede.erase(cmd); }
     /// The most bytes that one read brings; 0 for no limit.
     std::size_t readSize = 0;
     /// The most bytes of replies and pushes that one frame brings; 0 for no limit. The rest follows.
