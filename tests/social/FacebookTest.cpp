@@ -281,6 +281,20 @@ TEST_F(Facebook, EveryDepositGetsItsReplyWhateverComesBetween) {
     EXPECT_EQ(shownBalance(), START_BALANCE + 15'000);
 }
 
+// Refused alike, two rewards get the same reply; a credit that comes again is not the next reward's.
+TEST_F(Facebook, ARewardsCreditThatComesTwiceIsNotTakenForTheNextRewards) {
+    allowWarning("A deposit reply came twice");
+    logInWithFacebook();
+    server.holdReplies();
+    server.repeatNext("/deposit-social");
+    raise<lobby::InviteFriendsClicked>();
+    raise<lobby::ShareOnWallClicked>();
+    server.releaseReplies();
+    run(COUNT_SECONDS);
+    EXPECT_EQ(server.balance(), START_BALANCE + 15'000);
+    EXPECT_EQ(shownBalance(), server.balance());
+}
+
 TEST_F(Facebook, ACreditWithoutAWholeBalanceMovesNothing) {
     allowWarning("The balance of a deposit's reply is passed over");
     logInWithFacebook();

@@ -162,6 +162,10 @@ std::optional<std::size_t> SocialService::answered(const Json& reply) {
     // over, a reply that was in fact its own leaves the purchase to be sent again on the next connection. On a
     // connection whose server names the transactions it credits, a credit with no name is a reward's.
     const bool credits = core::at(reply, "data.creditChanged").is_object();
+    // One that adds credit and says just what the last one said is the last one again, whoever is next in line: two
+    // credits in a row leave two balances.
+    if (heardJustNow && core::asMoney(core::at(reply, "data.creditChanged.amountAdded")).value_or(0) > 0)
+        return std::nullopt;
     for (std::size_t index = 0; index < _deposits.size(); ++index) {
         if (!_deposits[index].purchase)
             return index;
