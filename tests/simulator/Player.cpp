@@ -4,6 +4,7 @@
 #include "bingoGame/model/BingoConfigModel.hpp"
 #include "bingoGame/model/BingoNumberModel.hpp"
 #include "bingoGame/view/BingoToggleNumberButton.hpp"
+#include "core/Injector.hpp"
 #include "core/Number.hpp"
 #include "engine/display/Container.hpp"
 #include "game/model/vo/Credits.hpp"
@@ -185,22 +186,23 @@ void Player::repickAtTheCap() {
     const int most = config->serverConfig->bingoPlayerMaxDrawNumbers;
     // One or two short of the most, where the sample games' cap binds at the top bets.
     const int picks = std::max(least, most - 1 - _chance.below(2));
-    if (!pickUntil(*numbers, picks))
+    if (!pickUntil(numbers, picks))
         return;
     raiseBetAsFarAsItGoes();
     _world.journal.note("bet raised to the cap",
                         fmt::format("{} at {} picks", _world.get<lobby::CreditModel>().totalBet(), picks));
-    pickUntil(*numbers, _chance.oneIn(4) ? picks - 1 : picks + 1);
+    pickUntil(numbers, _chance.oneIn(4) ? picks - 1 : picks + 1);
     if (_chance.oneIn(2))
         _hand.tap(_hand.usable(Layers::START));
 }
 
-bool Player::pickUntil(const bingoGame::BingoNumberModel& numbers, int picks) {
-    // A tap after a draw clears the grid first, and a locked grid takes none.
+bool Player::pickUntil(const core::Lazy<bingoGame::BingoNumberModel>& numbers, int picks) {
+    // A tap after a draw clears the grid first, and a locked grid takes none. A tap may also end the game.
     for (int taps = 0; taps < 2 * picks + 2; ++taps) {
-        if (numbers.selectedNumbersCount == picks)
-            return true;
-        const bool adds = numbers.selectedNumbersCount < picks;
+        const bingoGame::BingoNumberModel* model = numbers.get();
+        if (!model || model->selectedNumbersCount == picks)
+            return model != nullptr;
+        const bool adds = model->selectedNumbersCount < picks;
         std::vector<engine::DisplayObjectPtr> cells;
         for (engine::DisplayObjectPtr& control : _hand.controls()) {
             const auto* cell = dynamic_cast<const bingoGame::BingoToggleNumberButton*>(control.get());
@@ -211,7 +213,8 @@ bool Player::pickUntil(const bingoGame::BingoNumberModel& numbers, int picks) {
             return false;
         _hand.tap(_chance.among(cells));
     }
-    return numbers.selectedNumbersCount == picks;
+    const bingoGame::BingoNumberModel* model = numbers.get();
+    return model && model->selectedNumbersCount == picks;
 }
 
 void Player::raiseBetAsFarAsItGoes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Injector.hpp"
 #include "simulator/Errands.hpp"
 
 namespace korvane::bingoGame {
@@ -33,7 +34,7 @@ private:
     void buy();
     void repickAtTheCap();
     /// Taps numbers of the grid until so many are picked. False if it cannot get there.
-    bool pickUntil(const bingoGame::BingoNumberModel& numbers, int picks);
+    bool pickUntil(const core::Lazy<bingoGame::BingoNumberModel>& numbers, int picks);
     void raiseBetAsFarAsItGoes();
 
     World& _world;
