@@ -7,6 +7,8 @@
 #include "lobby/model/vo/LobbyScreenName.hpp"
 #include "lobby/signal/LobbyEvents.hpp"
 #include "lobby/signal/SessionEvents.hpp"
+#include "net/model/vo/Session.hpp"
+#include "net/service/SocketService.hpp"
 #include "platform/standIn/StandIns.hpp"
 #include "simulator/Samples.hpp"
 #include "social/service/SocialService.hpp"
@@ -266,6 +268,17 @@ Faults::Faults(World& world) : _world(world), _chance(world.chance) {
         _world.get<lobby::SocketServiceConnected>().add(_connections, [this] {
             _depositReplies.clear();
             _unnamedHere = _unnamed;
+        });
+        // Only what reached the client can come to it again: a reply to a deposit of a connection that has since
+        // closed went with it.
+        _world.get<net::ISocketService>().dataReceived.add(_connections, [this](const net::SocketDataReceivedVO& data) {
+            constexpr std::size_t DEPOSITS_KEPT = 4;
+            const Json& message = *data.objectFromServer;
+            if (net::commandOf(message) == DEPOSIT && core::has(message, "data.transactionId")) {
+                _depositReplies.push_back(message);
+                if (_depositReplies.size() > DEPOSITS_KEPT)
+                    _depositReplies.pop_front();
+            }
         });
     });
     world.server.requested.add(_connections, this, &Faults::onRequest);
@@ -606,12 +619,6 @@ void Faults::onMessage(const Json& message) {
         _rounds.push_back(message);
         if (_rounds.size() > ROUNDS_KEPT)
             _rounds.pop_front();
-    }
-    constexpr std::size_t DEPOSITS_KEPT = 4;
-    if (net::commandOf(message) == DEPOSIT && core::has(message, "data.transactionId")) {
-        _depositReplies.push_back(message);
-        if (_depositReplies.size() > DEPOSITS_KEPT)
-            _depositReplies.pop_front();
     }
     if (!_restartAfterDeposit || net::commandOf(message) != DEPOSIT)
         return;
