@@ -6,6 +6,7 @@
 #include "net/model/DeviceModel.hpp"
 #include "net/service/Request.hpp"
 #include "net/service/SocketService.hpp"
+#include "simulator/Samples.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -74,17 +75,20 @@ void World::listenToTraffic() {
                 journal.note("server gives the game's rounds one id");
         }
         journal.note("received", fmt::format("{} {}", cmd, gistOf(message)));
-        if (_lostReply && net::commandOf(message) == _lostReply->cmd)
+        if (_lostReply &&
+            (cmd == _lostReply->cmd || (!_lostReply->awaited && (cmd == "/credit/changed" || playsARound(message)))))
             forgetLostReply();
         _stirred = true;
     });
 }
 
-void World::dropNextReply(const std::string& cmd) {
+void World::dropNextReply(const std::string& cmd, bool awaited) {
     // After its bound the client ends the connection within a frame or two.
     constexpr double CUT_AFTER_BOUND = 2;
-    const auto lose = [this, cmd, bound = get<lobby::LobbyModel>().serverConfig.replyTimeout + CUT_AFTER_BOUND] {
-        _lostReply = LostReply{.cmd = cmd, .until = now() + bound};
+    const double bound = awaited ? get<lobby::LobbyModel>().serverConfig.replyTimeout + CUT_AFTER_BOUND
+                                 : std::numeric_limits<double>::infinity();
+    const auto lose = [this, cmd, bound, awaited] {
+        _lostReply = LostReply{.cmd = cmd, .until = now() + bound, .awaited = awaited};
     };
     // From the request on, since the client's bound runs from there. A reply that a lost connection took first leaves
     // the fault for the next reply of its kind, on a later connection, and the bound runs anew from that one.

@@ -78,12 +78,14 @@ public:
 
     /// For how long the game has rested in its state with the window up, the client connected and no traffic.
     double calmSeconds() const { return now() - _calmSince; }
-    /// The server answers the next `cmd` with nothing, on a live connection.
-    void dropNextReply(const std::string& cmd);
+    /// The server answers the next `cmd` with nothing, on a live connection. `awaited` says whether the client waits
+    /// for that reply, as for a purchase's deposit, and so bounds it, or not, as for a share's or the scores.
+    void dropNextReply(const std::string& cmd, bool awaited = true);
     /// The client awaits a reply that `dropNextReply` took away, on a connection it still holds, and is within its
     /// bound for it. What that reply carried, a balance or a hello for one, the client can learn, or act on, only once
     /// the bound has ended the connection and the next one has said hello. A client that waits on past its bound is
-    /// judged again.
+    /// judged again. A reply that nothing waits for has no bound: what it carried is missed until the connection ends,
+    /// another reply of its kind comes, or the server sends the balance again, in a push or a round.
     bool awaitsLostReply() const;
     void noteServerChange(ServerChange change) { _serverChanged[change] = now(); }
     /// Whether a fault made that change in the last so many seconds.
@@ -107,8 +109,9 @@ private:
     int _connectionsLost = 0;
     struct LostReply {
         std::string cmd;
-        /// Its bound, and the cut after it.
+        /// Its bound, and the cut after it; none for a reply that nothing waits for.
         double until;
+        bool awaited;
     };
     std::optional<LostReply> _lostReply;
     std::map<ServerChange, double> _serverChanged;
