@@ -585,10 +585,7 @@ void Faults::onRequest(const Json& request) {
         _dropsNextReply = false;
         _world.journal.note("fault: reply never comes", cmd);
         _replyToDrop = cmd;
-        // The client waits for none of these: a share's and an invitation's deposit, the scores, the gamble's end.
-        const bool reward =
-            cmd == DEPOSIT && core::asText(core::at(request, "data.socialDepositType")).value_or("") != "inAppPurchase";
-        _world.dropNextReply(cmd, !reward && cmd != "/scores-social" && cmd != "/slotgame/bonus/timeout");
+        _world.dropNextReply(cmd);
     }
     if (_repeatsOldRound && playsARound(request) && !_rounds.empty()) {
         _repeatsOldRound = false;

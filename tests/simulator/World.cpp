@@ -63,6 +63,8 @@ void World::listenToTraffic() {
                                                                            : core::at(request, "data.gameId");
             journal.note(fmt::format("sent {}", cmd), core::asText(names).value_or(""));
             _stirred = true;
+            // The server answers each request as it reads it, so the reply to come is this one's.
+            _answering = request;
         }
     });
     server.replying.add(_scope, [this](const Json& message) {
@@ -75,20 +77,25 @@ void World::listenToTraffic() {
                 journal.note("server gives the game's rounds one id");
         }
         journal.note("received", fmt::format("{} {}", cmd, gistOf(message)));
-        if (_lostReply &&
-            (cmd == _lostReply->cmd || (!_lostReply->awaited && (cmd == "/credit/changed" || playsARound(message)))))
+        const bool bringsBalance = playsARound(message) || (cmd == "/credit/changed" &&
+                                                            core::asMoney(core::at(message, "data.currentBalance")));
+        if (_lostReply && (cmd == _lostReply->cmd || (!_lostReply->awaited && bringsBalance)))
             forgetLostReply();
         _stirred = true;
     });
 }
 
-void World::dropNextReply(const std::string& cmd, bool awaited) {
+void World::dropNextReply(const std::string& cmd) {
     // After its bound the client ends the connection within a frame or two.
     constexpr double CUT_AFTER_BOUND = 2;
-    const double bound = awaited ? get<lobby::LobbyModel>().serverConfig.replyTimeout + CUT_AFTER_BOUND
-                                 : std::numeric_limits<double>::infinity();
-    const auto lose = [this, cmd, bound, awaited] {
-        _lostReply = LostReply{.cmd = cmd, .until = now() + bound, .awaited = awaited};
+    const auto lose = [this, cmd, bound = get<lobby::LobbyModel>().serverConfig.replyTimeout + CUT_AFTER_BOUND] {
+        // The client waits for none of these: a share's and an invitation's deposit, the scores, the gamble's end.
+        const bool reward =
+            cmd == "/deposit-social" &&
+            core::asText(core::at(_answering, "data.socialDepositType")).value_or("") != "inAppPurchase";
+        const bool awaited = !reward && cmd != "/scores-social" && cmd != "/slotgame/bonus/timeout";
+        _lostReply = LostReply{
+            .cmd = cmd, .until = awaited ? now() + bound : std::numeric_limits<double>::infinity(), .awaited = awaited};
     };
     // From the request on, since the client's bound runs from there. A reply that a lost connection took first leaves
     // the fault for the next reply of its kind, on a later connection, and the bound runs anew from that one.

@@ -78,9 +78,8 @@ public:
 
     /// For how long the game has rested in its state with the window up, the client connected and no traffic.
     double calmSeconds() const { return now() - _calmSince; }
-    /// The server answers the next `cmd` with nothing, on a live connection. `awaited` says whether the client waits
-    /// for that reply, as for a purchase's deposit, and so bounds it, or not, as for a share's or the scores.
-    void dropNextReply(const std::string& cmd, bool awaited = true);
+    /// The server answers the next `cmd` with nothing, on a live connection.
+    void dropNextReply(const std::string& cmd);
     /// The client awaits a reply that `dropNextReply` took away, on a connection it still holds, and is within its
     /// bound for it. What that reply carried, a balance or a hello for one, the client can learn, or act on, only once
     /// the bound has ended the connection and the next one has said hello. A client that waits on past its bound is
@@ -114,6 +113,8 @@ private:
         bool awaited;
     };
     std::optional<LostReply> _lostReply;
+    /// The request that the server read last.
+    Json _answering;
     std::map<ServerChange, double> _serverChanged;
     double _stall = 0;
     bool _minimised = false;
