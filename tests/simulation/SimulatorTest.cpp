@@ -406,18 +406,24 @@ TEST(Simulator, DamagesAPackWhoseOnlyAtlasHasLostItsDescriptorInAnotherWay) {
     EXPECT_EQ(world.damagedPacks.at("arvelmo").how(), "no numberAtlas.xml and a picture cut short");
 }
 
-TEST(Simulator, JudgesAPackWhoseLayersWentAfterAPictureByTheLayersAlone) {
-    // Only the layers named the picture, so once they are gone the client misses nothing before it builds the screen.
+TEST(Simulator, JudgesAPackDamagedTwiceByWhatTheSecondDamageLeftOfTheFirst) {
     World world(1);
-    world.installPack("quillora");
-    damagePack(world, "quillora", 5);
-    const auto configuration = [&world] {
-        std::ifstream in(world.packFolder("quillora") / "config/quillora.json");
+    const auto configuration = [&world](const std::string& game) {
+        std::ifstream in(world.packFolder(game) / "config" / (game + ".json"));
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    EXPECT_EQ(world.damagedPacks.at("quillora").batch(configuration()), 2);
+    // Only the layers named the picture, so once they are gone the client misses nothing before it builds the screen.
+    world.installPack("quillora");
+    damagePack(world, "quillora", 5);
+    EXPECT_EQ(world.damagedPacks.at("quillora").batch(configuration("quillora")), 2);
     damagePack(world, "quillora", 3);
-    EXPECT_EQ(world.damagedPacks.at("quillora").batch(configuration()), 3);
+    EXPECT_EQ(world.damagedPacks.at("quillora").batch(configuration("quillora")), 3);
+    // An empty list of layers is a list again.
+    world.installPack("yolvani");
+    damagePack(world, "yolvani", 2);
+    damagePack(world, "yolvani", 3);
+    EXPECT_EQ(world.damagedPacks.at("yolvani").how(), "no layers");
+    EXPECT_EQ(world.damagedPacks.at("yolvani").batch(configuration("yolvani")), 3);
 }
 
 TEST(Simulator, RepeatsASeedExactly) {

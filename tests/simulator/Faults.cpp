@@ -158,11 +158,11 @@ void damagePack(World& world, const std::string& game, int kind) {
     }
     case 2:
         alterLayers([](Json& layers) { layers = Json{{"layers", "not a list"}}; });
-        damage = {.how = "layers that are not a list"};
+        damage = {.how = "layers that are not a list", .layers = true};
         break;
     case 3:
         alterLayers([](Json& layers) { layers = Json::array(); });
-        damage = {.how = "no layers", .batch = 3};
+        damage = {.how = "no layers", .batch = 3, .layers = true};
         break;
     case 4:
         alterLayers([](Json& layers) {
@@ -175,7 +175,7 @@ void damagePack(World& world, const std::string& game, int kind) {
                     kept.push_back(layer);
             layers = kept;
         });
-        damage = {.how = "no exit button", .batch = 3};
+        damage = {.how = "no exit button", .batch = 3, .layers = true};
         break;
     case 5: {
         const auto [atlas, frame] = *frameBeginningAnother(pictures, readFile(config));
@@ -230,7 +230,11 @@ void damagePack(World& world, const std::string& game, int kind) {
         damage = {.how = "no texts"};
     }
     world.journal.note("fault: pack damaged", fmt::format("{}: {}", game, damage.how));
-    world.damagedPacks[game].damages.push_back(std::move(damage));
+    std::vector<PackDamage>& damages = world.damagedPacks[game].damages;
+    // New layers in place of the old take away what an earlier damage did to them.
+    if (kind == 2 || kind == 3)
+        std::erase_if(damages, [](const PackDamage& earlier) { return earlier.layers; });
+    damages.push_back(std::move(damage));
 }
 
 void makePackUnusual(World& world, const std::string& game) {

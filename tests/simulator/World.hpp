@@ -21,6 +21,8 @@ struct PackDamage {
     /// A picture taken away, which shows only while the configuration names it: a later damage to the layers may
     /// have taken away what named it.
     std::string picture;
+    /// It changed the layers, so that a later damage that replaces them all takes it away.
+    bool layers = false;
 };
 
 /// An installed pack that faults damaged on disk, one or more times.
