@@ -125,9 +125,8 @@ void SocialService::onDepositReply(const Json& reply) {
         _socialData.dispatch(core::fromJson<SocialDataVO>(core::at(reply, "data.social")));
     // The balance is read as every balance is; one that breaks the rule moves nothing, but the credit stands.
     const Json& balance = core::at(creditChanged, "creditAmount");
-    if (const auto amount = core::asMoney(balance)) {
+    if (core::moneyFault(balance).empty()) {
         auto credit = core::fromJson<SocialCreditVO>(creditChanged);
-        credit.creditAmount = *amount;
         credit.closesBoxes = deposit.closesBoxes;
         _credited.dispatch(credit);
     } else if (!balance.is_null()) {
