@@ -31,8 +31,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 namespace korvane::test::simulator {
 namespace {
 
@@ -408,22 +406,18 @@ TEST(Simulator, DamagesAPackWhoseOnlyAtlasHasLostItsDescriptorInAnotherWay) {
 
 TEST(Simulator, JudgesAPackDamagedTwiceByWhatTheSecondDamageLeftOfTheFirst) {
     World world(1);
-    const auto configuration = [&world](const std::string& game) {
-        std::ifstream in(world.packFolder(game) / "config" / (game + ".json"));
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     // Only the layers named the picture, so once they are gone the client misses nothing before it builds the screen.
     world.installPack("quillora");
     damagePack(world, "quillora", 5);
-    EXPECT_EQ(world.damagedPacks.at("quillora").batch(configuration("quillora")), 2);
+    EXPECT_EQ(world.damagedPacks.at("quillora").batch(world.packConfiguration("quillora")), 2);
     damagePack(world, "quillora", 3);
-    EXPECT_EQ(world.damagedPacks.at("quillora").batch(configuration("quillora")), 3);
+    EXPECT_EQ(world.damagedPacks.at("quillora").batch(world.packConfiguration("quillora")), 3);
     // An empty list of layers is a list again.
     world.installPack("yolvani");
     damagePack(world, "yolvani", 2);
     damagePack(world, "yolvani", 3);
     EXPECT_EQ(world.damagedPacks.at("yolvani").how(), "no layers");
-    EXPECT_EQ(world.damagedPacks.at("yolvani").batch(configuration("yolvani")), 3);
+    EXPECT_EQ(world.damagedPacks.at("yolvani").batch(world.packConfiguration("yolvani")), 3);
 }
 
 TEST(Simulator, RepeatsASeedExactly) {

@@ -616,8 +616,10 @@ void Faults::onMessage(const Json& message) {
         _rounds.clear();
         // A copy held up on the way behind a round's reply that never came would have come before the game's new
         // start, which the client then passes over, not in the middle of its next visit.
-        for (const char* round : {"/slotgame/spin", "/slotgame/freespin", "/bingogame/start", "/bingogame/freestart"})
-            _world.server.forgetPreceding(round);
+        for (const std::string_view round : PAID_ROUNDS)
+            _world.server.forgetPreceding(std::string(round));
+        for (const std::string_view round : FREE_ROUNDS)
+            _world.server.forgetPreceding(std::string(round));
     }
     if (playsARound(message)) {
         _rounds.push_back(message);

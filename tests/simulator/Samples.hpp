@@ -33,13 +33,16 @@ bool isOneOf(std::string_view name, const std::string_view (&names)[COUNT]) {
     return std::ranges::find(names, name) != std::end(names);
 }
 
+inline constexpr std::string_view PAID_ROUNDS[] = {"/slotgame/spin", "/bingogame/start"};
+inline constexpr std::string_view FREE_ROUNDS[] = {"/slotgame/freespin", "/bingogame/freestart"};
+
 /// These three take a request or its reply.
 inline bool playsAPaidRound(const core::Json& message) {
-    return isOneOf(net::commandOf(message), {"/slotgame/spin", "/bingogame/start"});
+    return isOneOf(net::commandOf(message), PAID_ROUNDS);
 }
 
 inline bool playsAFreeRound(const core::Json& message) {
-    return isOneOf(net::commandOf(message), {"/slotgame/freespin", "/bingogame/freestart"});
+    return isOneOf(net::commandOf(message), FREE_ROUNDS);
 }
 
 inline bool playsARound(const core::Json& message) {

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <limits>
 
 namespace korvane::test::simulator {
@@ -45,6 +46,11 @@ std::optional<int> DamagedPack::batch(const std::string& configuration) const {
             first = std::min(first.value_or(damage.batch), damage.batch);
     }
     return first;
+}
+
+std::string World::packConfiguration(const std::string& game) const {
+    std::ifstream in(packFolder(game) / "config" / (game + ".json"), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 World::World(std::uint64_t seed) : Harness(seed), chance(~seed) {

@@ -92,6 +92,8 @@ public:
     /// Whether a fault made that change in the last so many seconds.
     bool serverChangedWithin(ServerChange change, double seconds) const;
     const std::string& currentScreen() const { return _screen; }
+    /// The configuration of an installed pack as the client reads it from the disk; empty once the pack is gone.
+    std::string packConfiguration(const std::string& game) const;
     const std::string& currentState() const { return _state; }
 
 private:

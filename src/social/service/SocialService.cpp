@@ -125,13 +125,12 @@ void SocialService::onDepositReply(const Json& reply) {
         _socialData.dispatch(core::fromJson<SocialDataVO>(core::at(reply, "data.social")));
     // The balance is read as every balance is; one that breaks the rule moves nothing, but the credit stands.
     const Json& balance = core::at(creditChanged, "creditAmount");
-    if (core::moneyFault(balance).empty()) {
+    if (const std::string_view fault = core::moneyFault(balance); fault.empty()) {
         auto credit = core::fromJson<SocialCreditVO>(creditChanged);
         credit.closesBoxes = deposit.closesBoxes;
         _credited.dispatch(credit);
     } else if (!balance.is_null()) {
-        _logger.warn("The balance of a deposit's reply is passed over, since {}: {}", core::moneyFault(balance),
-                     core::jsonText(balance));
+        _logger.warn("The balance of a deposit's reply is passed over, since {}: {}", fault, core::jsonText(balance));
     }
 }
 

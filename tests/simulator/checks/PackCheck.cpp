@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace korvane::test::simulator {
 
@@ -46,12 +45,6 @@ std::map<std::string, PackCheck::Sizes, std::less<>> unpackAll(World& world) {
     return whole;
 }
 
-/// The configuration of an installed pack as the client reads it, or nothing once the pack is gone.
-std::string configurationOf(World& world, const std::string& game) {
-    std::ifstream in(world.packFolder(game) / "config" / (game + ".json"), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 /// Every session has the same packs, so they are unpacked once.
@@ -70,7 +63,7 @@ void PackCheck::listenToClient() {
         _unusual.reset();
         // A damage that no longer shows, when a later one took away what named its picture, is left to the others.
         if (const auto damaged = _world.damagedPacks.find(game.name);
-            damaged != _world.damagedPacks.end() && damaged->second.batch(configurationOf(_world, game.name)))
+            damaged != _world.damagedPacks.end() && damaged->second.batch(_world.packConfiguration(game.name)))
             _visit = Visit{.game = game.name};
         else if (_world.unusualPacks.contains(game.name))
             _unusual = game.name;
@@ -133,7 +126,7 @@ void PackCheck::checkTakenAway(const Visit& visit) {
     if (!std::filesystem::exists(_world.packFolder(visit.game)))
         _world.damagedPacks.erase(damaged);
     else if (visit.batchesTaken >=
-                 damaged->second.batch(configurationOf(_world, visit.game)).value_or(SCREEN_BUILT + 1) &&
+                 damaged->second.batch(_world.packConfiguration(visit.game)).value_or(SCREEN_BUILT + 1) &&
              (!visit.diskFull || _world.get<lobby::GameListModel>().gameAvailable(visit.game)))
         fail(visit, "ended and left it installed");
 }
